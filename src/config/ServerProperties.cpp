@@ -1,0 +1,4 @@
+#include "config/ServerProperties.h"
+
+// The editor keeps its defined values until the properties editor is built.
+void LoadServerProperties() {}

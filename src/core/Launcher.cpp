@@ -1,0 +1,52 @@
+#include "core/Launcher.h"
+
+#include "core/Handlers.h"
+#include "forms/WindowDefinitions.h"
+#include "gui/EventRegistry.h"
+#include "gui/Form.h"
+#include "gui/widgets/FormWindow.h"
+
+#include <QCoreApplication>
+
+#include <memory>
+
+namespace app {
+
+namespace {
+std::unique_ptr<gui::EventRegistry> g_registry;
+std::unique_ptr<gui::Form> g_mainForm;
+} // namespace
+
+gui::EventRegistry& registry()
+{
+    if (!g_registry)
+        g_registry = std::make_unique<gui::EventRegistry>();
+    return *g_registry;
+}
+
+gui::Form* mainForm()
+{
+    return g_mainForm.get();
+}
+
+gui::Form* LoadMainWindow()
+{
+    UnloadMainWindow();
+    g_registry = std::make_unique<gui::EventRegistry>();
+    InstallAllHandlers(*g_registry);
+    g_mainForm = std::make_unique<gui::Form>(forms::mainWindowDefinition(), *g_registry);
+    gui::Form* form = g_mainForm.get();
+    // Closing the main window (once its close guard allowed it) ends the message loop.
+    QObject::connect(form->window(), &gui::FormWindow::closing, QCoreApplication::instance(),
+                     [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+    form->window()->show();
+    form->fireCreated();
+    return form;
+}
+
+void UnloadMainWindow()
+{
+    g_mainForm.reset();
+}
+
+} // namespace app

@@ -1,0 +1,31 @@
+#include "core/StartProgram.h"
+
+#include "core/Launcher.h"
+#include "core/ProgramFolder.h"
+#include "desktop/GlobalObjects.h"
+#include "gui/ExitRoutines.h"
+#include "gui/Fonts.h"
+
+#include <QApplication>
+#include <QDir>
+
+int StartProgram()
+{
+    // The run-time's own start: fonts, and no quitting just because the last
+    // visible window went away (the main window can live in the tray).
+    gui::installFontSubstitution();
+    QApplication::setFont(gui::defaultUiFont());
+    QApplication::setQuitOnLastWindowClosed(false);
+    QDir().mkpath(ServerFolder());
+
+    BuildGlobalObjects();
+    gui::registerExitRoutine(&ReleaseGlobalObjects);
+    // Whatever ends the loop, the exit routines run once.
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { gui::runExitRoutines(); });
+
+    app::LoadMainWindow();
+    const int code = QApplication::exec();
+    app::UnloadMainWindow();
+    gui::runExitRoutines();
+    return code;
+}

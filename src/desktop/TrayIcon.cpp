@@ -1,0 +1,134 @@
+#include "desktop/TrayIcon.h"
+
+#include "core/TextEncoding.h"
+
+#include <QApplication>
+#include <QStyle>
+#include <QSystemTrayIcon>
+#include <QWidget>
+
+namespace {
+int g_forcedAvailability = -1;   // -1: ask the desktop
+}
+
+void TrayIcon::Testing::setTrayAvailable(bool available)
+{
+    g_forcedAvailability = available ? 1 : 0;
+}
+
+TrayIcon::TrayIcon() = default;
+
+TrayIcon::~TrayIcon()
+{
+    RemoveTrayIcon();
+}
+
+bool TrayIcon::trayAvailable() const
+{
+    if (g_forcedAvailability >= 0)
+        return g_forcedAvailability == 1;
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+QString TrayIcon::cutToBytes(const QString& text, int bytes)
+{
+    if (WideToText(text, kCodePageGbk).size() <= bytes)
+        return text;
+    QString out;
+    int used = 0;
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype len = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString ch = text.mid(i, len);
+        const int size = int(WideToText(ch, kCodePageGbk).size());
+        if (used + size > bytes)
+            break;
+        out += ch;
+        used += size;
+        i += len;
+    }
+    return out;
+}
+
+bool TrayIcon::AddTrayIcon(QWidget* owner, const QString& tip)
+{
+    if (!owner)
+        return false;
+    owner_ = owner;
+    tip_ = cutToBytes(tip, kTipBytes);
+    if (!icon_) {
+        icon_ = new QSystemTrayIcon(this);
+        connect(icon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+            if (reason == QSystemTrayIcon::Trigger)
+                deliverMouseMessage(kLeftButtonUp);
+            else if (reason == QSystemTrayIcon::Context)
+                deliverMouseMessage(kRightButtonUp);
+        });
+    }
+    QIcon windowIcon = owner->windowIcon();
+    if (windowIcon.isNull())
+        windowIcon = QApplication::windowIcon();
+    if (windowIcon.isNull())
+        windowIcon = owner->style()->standardIcon(QStyle::SP_ComputerIcon);
+    icon_->setIcon(windowIcon);
+    icon_->setToolTip(tip_);
+    if (trayAvailable())
+        icon_->show();
+    shown_ = trayAvailable();
+    return true;
+}
+
+void TrayIcon::SetTrayTip(const QString& tip)
+{
+    tip_ = cutToBytes(tip, kTipBytes);
+    if (icon_)
+        icon_->setToolTip(tip_);
+}
+
+void TrayIcon::ShowTrayBalloon(const QString& title, const QString& text, int kind, int timeoutMs)
+{
+    Balloon b{cutToBytes(title, kTitleBytes), cutToBytes(text, kTextBytes), kind,
+              timeoutMs == 0 ? kDefaultBalloonMs : timeoutMs};
+    balloons_.append(b);
+    if (isShown() && icon_ && QSystemTrayIcon::supportsMessages()) {
+        QSystemTrayIcon::MessageIcon icon = QSystemTrayIcon::NoIcon;
+        switch (kind) {
+        case 1: icon = QSystemTrayIcon::Information; break;
+        case 2: icon = QSystemTrayIcon::Warning; break;
+        case 3: icon = QSystemTrayIcon::Critical; break;
+        default: break;
+        }
+        icon_->showMessage(b.title, b.text, icon, b.timeoutMs);
+    } else {
+        Q_EMIT balloonWithoutTray(b.title, b.text);
+    }
+}
+
+void TrayIcon::RemoveTrayIcon()
+{
+    routine_ = nullptr;
+    owner_ = nullptr;
+    shown_ = false;
+    if (icon_)
+        icon_->hide();
+}
+
+void TrayIcon::HookTrayOwner(std::function<void(int)> routine, bool wantEvents)
+{
+    if (!owner_)
+        return;
+    routine_ = wantEvents ? std::move(routine) : nullptr;
+}
+
+bool TrayIcon::isShown() const
+{
+    return shown_ && owner_ != nullptr;
+}
+
+void TrayIcon::deliverMouseMessage(int message)
+{
+    if (routine_) {
+        // Copy: the routine may remove the icon and with it this routine.
+        const auto routine = routine_;
+        routine(message);
+    }
+}

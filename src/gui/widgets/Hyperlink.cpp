@@ -1,0 +1,32 @@
+#include "gui/widgets/Hyperlink.h"
+
+#include "gui/Interaction.h"
+
+#include <QMouseEvent>
+
+namespace gui {
+
+Hyperlink::Hyperlink(QWidget* parent) : QLabel(parent)
+{
+    setCursor(Qt::PointingHandCursor);
+    setTextFormat(Qt::PlainText);
+    setAttribute(Qt::WA_TranslucentBackground);
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, QColor(0x1E, 0x6F, 0xD9));
+    setPalette(pal);
+}
+
+void Hyperlink::setCaption(const QString& caption)
+{
+    caption_ = caption;
+    setText(caption);
+}
+
+void Hyperlink::mousePressEvent(QMouseEvent* event)
+{
+    QLabel::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton && !target_.isEmpty())
+        openExternal(QUrl(target_));
+}
+
+} // namespace gui

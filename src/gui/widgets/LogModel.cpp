@@ -1,0 +1,153 @@
+#include "gui/widgets/LogModel.h"
+
+namespace gui {
+
+LogModel::LogModel(int maxLines, QObject* parent) : QAbstractListModel(parent), maxLines_(maxLines > 0 ? maxLines : 1) {}
+
+int LogModel::styleId(const TextStyle& style)
+{
+    for (size_t i = 0; i < styles_.size(); ++i)
+        if (styles_[i] == style)
+            return int(i);
+    styles_.push_back(style);
+    return int(styles_.size()) - 1;
+}
+
+void LogModel::append(const QString& text, int styleId)
+{
+    if (text.isEmpty())
+        return;
+    pendingChange_ = true;
+    qsizetype pos = 0;
+    const qsizetype n = text.size();
+    while (pos <= n) {
+        qsizetype end = text.indexOf(QLatin1Char('\n'), pos);
+        const bool hasBreak = end >= 0;
+        if (!hasBreak)
+            end = n;
+        QStringView piece = QStringView(text).mid(pos, end - pos);
+        if (piece.endsWith(QLatin1Char('\r')))
+            piece.chop(1);
+        if (!lastLineOpen_) {
+            lines_.push_back(Line{});
+            lastLineOpen_ = true;
+            openLineShown_ = false;
+        } else if (openLineShown_ && !piece.isEmpty()) {
+            lastShownGrew_ = true;
+        }
+        if (!piece.isEmpty()) {
+            Line& line = lines_.back();
+            if (!piece.contains(QLatin1Char('\r'))) {
+                const int start = int(line.text.size());
+                line.text.append(piece);
+                if (!line.runs.empty() && line.runs.back().style == styleId && line.runs.back().start + line.runs.back().length == start)
+                    line.runs.back().length += int(piece.size());
+                else
+                    line.runs.push_back(Run{start, int(piece.size()), styleId});
+            } else {
+                QString clean = piece.toString();
+                clean.remove(QLatin1Char('\r'));
+                const int start = int(line.text.size());
+                line.text.append(clean);
+                line.runs.push_back(Run{start, int(clean.size()), styleId});
+            }
+        }
+        if (hasBreak)
+            lastLineOpen_ = false;
+        pos = end + 1;
+        if (!hasBreak)
+            break;
+    }
+    trim();
+}
+
+void LogModel::trim()
+{
+    while (int(lines_.size()) > maxLines_) {
+        lines_.pop_front();
+        ++droppedSinceFlush_;
+    }
+}
+
+void LogModel::setMaxLines(int maxLines)
+{
+    maxLines_ = maxLines > 0 ? maxLines : 1;
+    trim();
+    pendingChange_ = true;
+}
+
+void LogModel::clear()
+{
+    beginResetModel();
+    lines_.clear();
+    lastLineOpen_ = false;
+    shownRows_ = 0;
+    droppedSinceFlush_ = 0;
+    lastShownGrew_ = false;
+    openLineShown_ = false;
+    pendingChange_ = false;
+    endResetModel();
+}
+
+bool LogModel::flush()
+{
+    if (!pendingChange_)
+        return false;
+    pendingChange_ = false;
+    const int removed = std::min(droppedSinceFlush_, shownRows_);
+    if (removed > 0) {
+        beginRemoveRows({}, 0, removed - 1);
+        shownRows_ -= removed;
+        droppedSinceFlush_ -= removed;
+        endRemoveRows();
+    }
+    // Lines dropped beyond what the view ever showed were never rows.
+    droppedSinceFlush_ = 0;
+    if (lastShownGrew_ && shownRows_ > 0) {
+        const QModelIndex last = index(shownRows_ - 1);
+        Q_EMIT dataChanged(last, last);
+    }
+    lastShownGrew_ = false;
+    openLineShown_ = lastLineOpen_;
+    const int total = int(lines_.size());
+    if (total > shownRows_) {
+        beginInsertRows({}, shownRows_, total - 1);
+        shownRows_ = total;
+        endInsertRows();
+    }
+    return true;
+}
+
+QString LogModel::plainText() const
+{
+    QString out;
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        out += lines_[i].text;
+        if (i + 1 < lines_.size() || !lastLineOpen_)
+            out += QLatin1Char('\n');
+    }
+    return out;
+}
+
+int LogModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : shownRows_;
+}
+
+const LogModel::Line* LogModel::lineForRow(int row) const
+{
+    const int i = row - droppedSinceFlush_;
+    if (i < 0 || i >= int(lines_.size()))
+        return nullptr;
+    return &lines_[size_t(i)];
+}
+
+QVariant LogModel::data(const QModelIndex& index, int role) const
+{
+    if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
+        return {};
+    const Line* l = lineForRow(index.row());
+    return l ? QVariant(l->text) : QVariant(QString());
+}
+
+} // namespace gui

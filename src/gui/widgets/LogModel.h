@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QColor>
+#include <QFont>
+#include <QTimer>
+
+#include <deque>
+#include <vector>
+
+namespace gui {
+
+struct TextStyle {
+    QFont font;
+    QColor colour;
+    bool operator==(const TextStyle& other) const { return colour == other.colour && font == other.font; }
+};
+
+// The lines of a console box as coloured runs, holding at most `maxLines` lines
+// (older ones drop off the top). Appending is cheap and never touches the view:
+// the rows the view sees are brought up to date by flush(), which the box calls
+// at a bounded rate, so a flood of lines costs one model update per frame.
+class LogModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    struct Run {
+        int start;
+        int length;
+        int style;
+    };
+    struct Line {
+        QString text;
+        std::vector<Run> runs;
+    };
+
+    explicit LogModel(int maxLines = 10000, QObject* parent = nullptr);
+
+    int styleId(const TextStyle& style);
+    const TextStyle& style(int id) const { return styles_.at(size_t(id)); }
+
+    // Appends text in one style; "\n" ends a line, "\r" is dropped.
+    void append(const QString& text, int styleId);
+    void clear();
+    // Brings the rows the view sees up to date. Returns true when rows changed.
+    bool flush();
+    bool hasPending() const { return pendingChange_; }
+
+    int maxLines() const { return maxLines_; }
+    void setMaxLines(int maxLines);
+    // Everything held, the lines not yet flushed included.
+    int lineCount() const { return int(lines_.size()); }
+    const Line& line(int index) const { return lines_.at(size_t(index)); }
+    QString plainText() const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    // The line behind a row the view shows, or nullptr when it has dropped off.
+    const Line* lineForRow(int row) const;
+
+private:
+    void trim();
+
+    std::vector<TextStyle> styles_;
+    std::deque<Line> lines_;
+    bool lastLineOpen_ = false;   // the last line has no line end yet
+    int maxLines_;
+    // View bookkeeping: rows the view knows, lines dropped since the last flush,
+    // and whether the last shown row may have grown.
+    int shownRows_ = 0;
+    int droppedSinceFlush_ = 0;
+    bool lastShownGrew_ = false;
+    bool openLineShown_ = false;  // the open last line is already a row
+    bool pendingChange_ = false;
+};
+
+} // namespace gui

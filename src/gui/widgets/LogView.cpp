@@ -1,0 +1,123 @@
+#include "gui/widgets/LogView.h"
+
+#include "gui/Interaction.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+
+namespace gui {
+
+namespace {
+constexpr int kFrameIntervalMs = 33;
+
+// Paints one line as its coloured runs; every run is drawn in its own font.
+class RunDelegate : public QStyledItemDelegate {
+public:
+    RunDelegate(LogModel* model, QObject* parent) : QStyledItemDelegate(parent), model_(model) {}
+
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        if (option.state & QStyle::State_Selected)
+            p->fillRect(option.rect, option.palette.highlight());
+        const LogModel::Line* line = model_->lineForRow(index.row());
+        if (!line)
+            return;
+        int x = option.rect.left() + 2;
+        const int right = option.rect.right();
+        for (const LogModel::Run& run : line->runs) {
+            if (x > right)
+                break;
+            const TextStyle& st = model_->style(run.style);
+            p->setFont(st.font);
+            p->setPen((option.state & QStyle::State_Selected) ? option.palette.highlightedText().color() : st.colour);
+            const QString piece = line->text.mid(run.start, run.length);
+            const QFontMetrics fm(st.font);
+            const QRect r(x, option.rect.top(), right - x + 1, option.rect.height());
+            p->drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, piece);
+            x += fm.horizontalAdvance(piece);
+        }
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override
+    {
+        return QSize(option.rect.width(), QFontMetrics(option.font).height() + 2);
+    }
+
+private:
+    LogModel* model_;
+};
+} // namespace
+
+LogView::LogView(QWidget* parent) : QListView(parent), model_(new LogModel(10000, this))
+{
+    setModel(model_);
+    setItemDelegate(new RunDelegate(model_, this));
+    setUniformItemSizes(true);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    flushTimer_.setSingleShot(true);
+    flushTimer_.setInterval(kFrameIntervalMs);
+    connect(&flushTimer_, &QTimer::timeout, this, &LogView::flushNow);
+}
+
+void LogView::appendText(const QString& text, const TextStyle& style)
+{
+    model_->append(text, model_->styleId(style));
+    scheduleFlush();
+    Q_EMIT appended();
+}
+
+void LogView::clearText()
+{
+    flushTimer_.stop();
+    model_->clear();
+    Q_EMIT appended();
+}
+
+void LogView::scrollToEnd()
+{
+    scrollPending_ = true;
+    scheduleFlush();
+}
+
+void LogView::scheduleFlush()
+{
+    if (!flushTimer_.isActive())
+        flushTimer_.start();
+}
+
+void LogView::flushNow()
+{
+    flushTimer_.stop();
+    model_->flush();
+    if (scrollPending_) {
+        scrollPending_ = false;
+        scrollToBottom();
+    }
+}
+
+QString LogView::selectedText() const
+{
+    QModelIndexList rows = selectionModel()->selectedRows();
+    std::sort(rows.begin(), rows.end(), [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    QStringList out;
+    for (const QModelIndex& i : rows)
+        if (const LogModel::Line* l = model_->lineForRow(i.row()))
+            out << l->text;
+    return out.join(QLatin1Char('\n'));
+}
+
+void LogView::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Copy)) {
+        setClipboardText(selectedText());
+        return;
+    }
+    QListView::keyPressEvent(event);
+}
+
+} // namespace gui

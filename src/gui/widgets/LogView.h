@@ -1,0 +1,43 @@
+#pragma once
+
+#include "gui/widgets/LogModel.h"
+
+#include <QListView>
+#include <QTimer>
+
+namespace gui {
+
+// The console box: a read-only view of a LogModel that paints only the visible
+// rows. Appends are gathered and shown at most ~30 times a second; every append
+// is still reported at once through appended(), the box's content-changed event.
+class LogView : public QListView {
+    Q_OBJECT
+public:
+    explicit LogView(QWidget* parent = nullptr);
+
+    LogModel* logModel() const { return model_; }
+    void appendText(const QString& text, const TextStyle& style);
+    void clearText();
+    QString plainText() const { return model_->plainText(); }
+    // Keeps the view at its last line after the next update.
+    void scrollToEnd();
+    // Applies what was appended since the last update, now.
+    void flushNow();
+    // Text of the selected lines, joined by line ends.
+    QString selectedText() const;
+
+Q_SIGNALS:
+    void appended();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void scheduleFlush();
+
+    LogModel* model_;
+    QTimer flushTimer_;
+    bool scrollPending_ = false;
+};
+
+} // namespace gui

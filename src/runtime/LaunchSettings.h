@@ -1,0 +1,5 @@
+#pragma once
+
+// The Java and core lists of the launcher settings page.
+void FillJavaList();
+void FillCoreList();

@@ -1,0 +1,115 @@
+#include "runtime/ServerProcess.h"
+
+ServerProcess::ServerProcess() = default;
+
+ServerProcess::~ServerProcess()
+{
+    // A server that still runs is left running; only our side of the pipes goes.
+    if (process_ && process_->state() != QProcess::NotRunning) {
+        // Destroying a QProcess kills its child; a server that still runs is
+        // left running instead, so its process object is let go.
+        process_->disconnect(this);
+        process_->setParent(nullptr);
+        process_ = nullptr;
+        return;
+    }
+    delete process_;
+}
+
+QProcessEnvironment ServerProcess::ChildEnvironment(const QProcessEnvironment& inherited)
+{
+    QProcessEnvironment env = inherited;
+    auto isUtf8 = [](const QString& v) {
+        const QString l = v.toLower();
+        return l.contains(QLatin1String("utf-8")) || l.contains(QLatin1String("utf8"));
+    };
+    // The effective locale is LC_ALL, else LC_CTYPE, else LANG.
+    QString effective = env.value(QStringLiteral("LC_ALL"));
+    if (effective.isEmpty())
+        effective = env.value(QStringLiteral("LC_CTYPE"));
+    if (effective.isEmpty())
+        effective = env.value(QStringLiteral("LANG"));
+    if (!isUtf8(effective)) {
+        env.remove(QStringLiteral("LC_ALL"));
+        env.insert(QStringLiteral("LC_CTYPE"), QStringLiteral("C.UTF-8"));
+        env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    }
+    return env;
+}
+
+void ServerProcess::discardProcess()
+{
+    if (!process_)
+        return;
+    process_->disconnect(this);
+    process_->deleteLater();
+    process_ = nullptr;
+}
+
+bool ServerProcess::StartPipedProcess(const QString& program, const QStringList& arguments,
+                                      const QString& workingFolder)
+{
+    if (IsProcessRunning())
+        return false;
+    discardProcess();
+    process_ = new QProcess(this);
+    process_->setProcessChannelMode(QProcess::MergedChannels);
+    process_->setWorkingDirectory(workingFolder);
+    process_->setProcessEnvironment(ChildEnvironment(QProcessEnvironment::systemEnvironment()));
+    ended_ = false;
+    QProcess* p = process_;
+    connect(p, &QProcess::readyReadStandardOutput, this, &ServerProcess::outputReady);
+    // The end is reported from the event loop, never from inside a start, so the
+    // caller has finished setting up the run before it hears of its end.
+    auto reportEnd = [this, p] {
+        if (p != process_ || ended_)
+            return;
+        ended_ = true;
+        QMetaObject::invokeMethod(this, &ServerProcess::processEnded, Qt::QueuedConnection);
+    };
+    connect(p, &QProcess::finished, this, reportEnd);
+    connect(p, &QProcess::errorOccurred, this, [reportEnd](QProcess::ProcessError error) {
+        // A child that never started gives no "finished": end the run here.
+        if (error == QProcess::FailedToStart)
+            reportEnd();
+    });
+    p->start(program, arguments, QIODevice::ReadWrite);
+    if (p->waitForStarted(10000)) {
+        lastPid_ = p->processId();
+        return true;
+    }
+    return false;
+}
+
+void ServerProcess::WriteProcessLine(const QByteArray& line)
+{
+    if (!process_ || process_->state() != QProcess::Running)
+        return;
+    process_->write(line + QByteArrayLiteral("\r\n"));
+}
+
+bool ServerProcess::IsProcessRunning() const
+{
+    return process_ && process_->state() != QProcess::NotRunning;
+}
+
+qint64 ServerProcess::GetChildProcessId() const
+{
+    return lastPid_;
+}
+
+QByteArray ServerProcess::ReadProcessOutput()
+{
+    return process_ ? process_->readAllStandardOutput() : QByteArray();
+}
+
+void ServerProcess::KillProcess()
+{
+    if (process_ && process_->state() != QProcess::NotRunning)
+        process_->kill();
+}
+
+bool ServerProcess::TypeIntoWindow(quintptr window, const QByteArray&)
+{
+    return window != 0;
+}

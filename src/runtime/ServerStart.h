@@ -1,0 +1,4 @@
+#pragma once
+
+// Starts the Minecraft server with the launch settings of the main window.
+void StartServer();

@@ -1,0 +1,7 @@
+#include "web/UpdateInfo.h"
+
+UpdateInfoRecord& UpdateInfo()
+{
+    static UpdateInfoRecord record;
+    return record;
+}

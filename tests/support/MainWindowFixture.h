@@ -1,0 +1,91 @@
+#pragma once
+
+#include "core/Launcher.h"
+#include "core/ProgramFolder.h"
+#include "desktop/GlobalObjects.h"
+#include "desktop/TrayIcon.h"
+#include "gui/Form.h"
+#include "gui/Interaction.h"
+#include "gui/widgets/FormWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
+
+// A fresh program folder and a fresh main window per test: config.ini as the
+// test writes it, message boxes answered by `answer` (and recorded), menus,
+// file dialogs and opened addresses recorded.
+class MainWindowFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(programDir.isValid());
+        testing::setProgramFolder(programDir.path());
+        gui::testing::setMessageResponder([this](const gui::MessageRequest& r) {
+            messages.append(r);
+            return answer;
+        });
+        gui::testing::setOpenResponder([this](const QUrl& url) {
+            opened.append(url);
+            return true;
+        });
+        gui::testing::setMenuResponder([this](QMenu* menu) -> QAction* {
+            menus.append(menu->title());
+            return menuChoice;
+        });
+        gui::testing::setFileResponder([this](const gui::FileRequest& r) {
+            fileRequests.append(r);
+            return fileAnswer;
+        });
+        TrayIcon::Testing::setTrayAvailable(trayAvailable);
+    }
+
+    void TearDown() override
+    {
+        app::UnloadMainWindow();
+        ReleaseGlobalObjects();
+        gui::testing::setMessageResponder(nullptr);
+        gui::testing::setOpenResponder(nullptr);
+        gui::testing::setMenuResponder(nullptr);
+        gui::testing::setFileResponder(nullptr);
+        TrayIcon::Testing::setTrayAvailable(false);
+        testing::setProgramFolder(QString());
+    }
+
+    QString configPath() const { return programDir.filePath(QStringLiteral("config.ini")); }
+
+    void writeConfig(const QByteArray& bytes)
+    {
+        QFile f(configPath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    }
+
+    QByteArray readConfig() const
+    {
+        QFile f(configPath());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    // Builds the global objects and the main window, as the start-up does.
+    gui::Form& start()
+    {
+        BuildGlobalObjects();
+        form = app::LoadMainWindow();
+        return *form;
+    }
+
+    QTemporaryDir programDir;
+    gui::Form* form = nullptr;
+    gui::MsgResult answer = gui::MsgResult::Cancel;
+    QList<gui::MessageRequest> messages;
+    QList<QUrl> opened;
+    QStringList menus;
+    QAction* menuChoice = nullptr;
+    QList<gui::FileRequest> fileRequests;
+    QStringList fileAnswer;
+    bool trayAvailable = false;
+};
