@@ -2,10 +2,16 @@
 
 #include "core/MainWindowShell.h"
 #include "core/Settings.h"
+#include "desktop/TrayMenu.h"
+#include "files/FileManagerPage.h"
+#include "runtime/RunHandlers.h"
 #include "gui/EventRegistry.h"
 
 void InstallAllHandlers(gui::EventRegistry& registry)
 {
     InstallMainWindowHandlers(registry);
     InstallSettingsHandlers(registry);
+    InstallTrayMenuHandlers(registry);
+    InstallServerRunHandlers(registry);
+    InstallFileManagerPageHandlers(registry);
 }

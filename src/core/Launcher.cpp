@@ -46,6 +46,9 @@ gui::Form* LoadMainWindow()
 
 void UnloadMainWindow()
 {
+    // The "about to be destroyed" event runs while the window still exists.
+    if (g_mainForm)
+        g_mainForm->fireDestroying();
     g_mainForm.reset();
 }
 

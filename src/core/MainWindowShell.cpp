@@ -20,6 +20,7 @@
 #include "gui/widgets/StatusBar.h"
 #include "gui/widgets/Timer.h"
 #include "runtime/ConsoleStyles.h"
+#include "runtime/ServerStop.h"
 #include "runtime/TaskStore.h"
 #include "web/Notices.h"
 #include "web/UpdateCheck.h"
@@ -147,6 +148,7 @@ void HandleMainWindowCreated()
     if (g && g->taskbarButton) {
         g->taskbarButton->CreateTaskbarList();
         g->taskbarButton->HookOwner(w);
+        SetUpThumbnailButtons();
         g->taskbarButton->CreateTaskbarList();
     }
 

@@ -14,6 +14,10 @@ public:
     ~TaskbarButton() override = default;
 
     bool CreateTaskbarList() { return false; }
+    // Progress states: 0 none, 1 indeterminate, 2 normal, 4 error, 8 paused.
+    bool SetProgressState(int) { return false; }
+    // Thumbnail buttons below the taskbar preview: none on this desktop.
+    bool AddThumbnailButtons(int /*count*/) { return false; }
     void HookOwner(QWidget* owner) { owner_ = owner; }
     QWidget* owner() const { return owner_; }
 

@@ -78,6 +78,9 @@ Form::Form(const WindowDef& def, EventRegistry& registry, QObject* parent)
 
 Form::~Form()
 {
+    // Tearing the widgets down moves focus and closes the window: none of that
+    // is the user's doing, so no handler hears of it.
+    dying_ = true;
     delete window_;
 }
 
@@ -471,7 +474,8 @@ void Form::dispatch(const QString& unit, int number)
 
 void Form::dispatch(UnitEvent& event)
 {
-    registry_.dispatch(event);
+    if (!dying_)
+        registry_.dispatch(event);
 }
 
 const Unit* Form::unit(const QString& name) const

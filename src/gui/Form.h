@@ -128,6 +128,7 @@ private:
     QHash<QObject*, Unit*> byObject_;
     mutable QStringList failures_;
     bool destroyingFired_ = false;
+    bool dying_ = false;
 };
 
 } // namespace gui

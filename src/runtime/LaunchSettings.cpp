@@ -1,5 +1,239 @@
 #include "runtime/LaunchSettings.h"
 
-// The lists keep their defined entries until the launch settings are built.
-void FillJavaList() {}
-void FillCoreList() {}
+#include "config/ServerProperties.h"
+#include "core/Launcher.h"
+#include "core/ProgramFolder.h"
+#include "core/Settings.h"
+#include "desktop/Balloon.h"
+#include "gui/Form.h"
+#include "gui/widgets/FileDialogUnit.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QSet>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+QString g_javaFolder;
+
+QString javaFolder()
+{
+    return g_javaFolder.isEmpty() ? u"/usr/lib/jvm"_s : g_javaFolder;
+}
+
+gui::Form& form()
+{
+    return *app::mainForm();
+}
+
+void lockToCustomJava(const QString& path)
+{
+    QComboBox* list = form().combo(u"组合框_Java列表"_s);
+    list->clear();
+    list->addItem(path);
+    list->setCurrentIndex(0);
+    list->setEnabled(false);
+    form().button(u"按钮_选择Java列表"_s)->setText(u"取消自定义"_s);
+}
+
+void selectEntry(QComboBox* list, const QString& text)
+{
+    const int i = list->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    list->setCurrentIndex(i >= 0 ? i : 0);
+}
+
+// Names in the order a person expects: case ignored, numbers by value
+// (paper-9.jar before paper-10.jar).
+bool naturalLess(const QString& a, const QString& b)
+{
+    qsizetype i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (a[i].isDigit() && b[j].isDigit()) {
+            qsizetype ei = i, ej = j;
+            while (ei < a.size() && a[ei].isDigit())
+                ++ei;
+            while (ej < b.size() && b[ej].isDigit())
+                ++ej;
+            const QString na = a.mid(i, ei - i), nb = b.mid(j, ej - j);
+            const QString ta = na.size() > 1 ? QString(na).remove(QRegularExpression(u"^0+(?=.)"_s)) : na;
+            const QString tb = nb.size() > 1 ? QString(nb).remove(QRegularExpression(u"^0+(?=.)"_s)) : nb;
+            if (ta.size() != tb.size())
+                return ta.size() < tb.size();
+            if (const int c = ta.compare(tb); c != 0)
+                return c < 0;
+            i = ei;
+            j = ej;
+            continue;
+        }
+        const QChar ca = a[i].toCaseFolded(), cb = b[j].toCaseFolded();
+        if (ca != cb)
+            return ca < cb;
+        ++i;
+        ++j;
+    }
+    if ((a.size() - i) != (b.size() - j))
+        return (a.size() - i) < (b.size() - j);
+    return a < b;
+}
+
+void sortNatural(QStringList& names)
+{
+    std::sort(names.begin(), names.end(), naturalLess);
+}
+
+// Copies over an existing file safely: the target is replaced only by a
+// complete copy, never removed first.
+bool copyReplacing(const QString& source, const QString& target)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    char buffer[1 << 16];
+    for (;;) {
+        const qint64 n = in.read(buffer, sizeof buffer);
+        if (n < 0) {
+            out.cancelWriting();
+            return false;
+        }
+        if (n == 0)
+            break;
+        if (out.write(buffer, n) != n) {
+            out.cancelWriting();
+            return false;
+        }
+    }
+    return out.commit();
+}
+} // namespace
+
+namespace testing {
+void setJavaFolder(const QString& folder)
+{
+    g_javaFolder = folder;
+}
+} // namespace testing
+
+QStringList FindJavaInstallations(const QString& folder)
+{
+    QStringList found;
+    QSet<QString> seen;
+    const QFileInfoList dirs = QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    // Real folders first, so an installation reached also through a link (such
+    // as default-java) is listed under its own name.
+    for (const bool links : {false, true}) {
+        for (const QFileInfo& dir : dirs) {
+            if (dir.isSymLink() != links)
+                continue;
+            const QFileInfo java(dir.absoluteFilePath() + u"/bin/java"_s);
+            if (!java.isFile() || !java.isExecutable())
+                continue;
+            const QString real = java.canonicalFilePath();
+            if (seen.contains(real))
+                continue;
+            seen.insert(real);
+            found << java.absoluteFilePath();
+        }
+    }
+    sortNatural(found);
+    return found;
+}
+
+QStringList FindCoreJars(const QString& folder)
+{
+    QStringList jars;
+    const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files, QDir::Name);
+    for (const QFileInfo& f : files)
+        if (f.suffix().compare(u"jar"_s, Qt::CaseInsensitive) == 0)
+            jars << f.fileName();
+    sortNatural(jars);
+    return jars;
+}
+
+QString InstalledCoreName(const QString& chosenPath)
+{
+    QString name = QFileInfo(chosenPath).fileName();
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot > 0)
+        name.truncate(dot);
+    return name + u".jar"_s;
+}
+
+void FillJavaList()
+{
+    const QString custom = ReadSetting(u"Java"_s, u"CustomJavaPath"_s);
+    if (!custom.isEmpty() && QFileInfo(custom).isFile()) {
+        lockToCustomJava(custom);
+        return;
+    }
+    const QString chosen = ReadSetting(u"Java"_s, u"JavaPath"_s);
+    QComboBox* list = form().combo(u"组合框_Java列表"_s);
+    list->clear();
+    list->addItem(kDefaultJavaCaption);
+    list->addItems(FindJavaInstallations(javaFolder()));
+    selectEntry(list, chosen);
+}
+
+void ChooseCustomJava()
+{
+    gui::Form& f = form();
+    QPushButton* button = f.button(u"按钮_选择Java列表"_s);
+    if (button->text() == u"自定义Java"_s) {
+        gui::FileDialogUnit* dialog = f.fileDialog(u"通用对话框"_s);
+        dialog->title = QString();
+        dialog->filter = u"java主程序(java) (java)"_s;
+        const QString chosen = dialog->chooseFile();
+        if (chosen.isEmpty())
+            return;
+        const QString path = QFileInfo(chosen).absoluteFilePath();
+        WriteSetting(u"Java"_s, u"CustomJavaPath"_s, path);
+        lockToCustomJava(path);
+    } else {
+        WriteSetting(u"Java"_s, u"CustomJavaPath"_s, QString());
+        f.combo(u"组合框_Java列表"_s)->setEnabled(true);
+        button->setText(u"自定义Java"_s);
+        FillJavaList();
+    }
+}
+
+void FillCoreList()
+{
+    const QString chosen = ReadSetting(u"Core"_s, u"CoreName"_s, u"start.jar"_s);
+    QComboBox* list = form().combo(u"组合框_服务端核心列表"_s);
+    list->clear();
+    list->addItem(kDefaultCoreCaption);
+    list->addItems(FindCoreJars(ServerFolder()));
+    selectEntry(list, chosen);
+}
+
+void InstallCoreJar()
+{
+    gui::FileDialogUnit* dialog = form().fileDialog(u"通用对话框"_s);
+    dialog->title = QString();
+    dialog->filter = u"安装核心(*.jar) (*.jar)"_s;
+    const QString chosen = dialog->chooseFile();
+    if (!chosen.isEmpty()) {
+        const QString name = InstalledCoreName(chosen);
+        const QString base = name.chopped(4);
+        QDir().mkpath(ServerFolder());
+        if (copyReplacing(chosen, ServerFolder() + name))
+            ShowBalloon(u"提示"_s, base + u"\r\n核心文件成功安装!"_s, 1, 0);
+        else
+            ShowBalloon(u"错误"_s, base + u"\r\n核心文件安装失败,请检查文件与服务端文件夹"_s, 3, 0);
+    }
+    FillCoreList();
+}
+
+void SetPropertyMaxPlayers()
+{
+    SetPropertyValue(u"max-players"_s, form().edit(u"编辑框_游戏玩家上限"_s)->text());
+}

@@ -1,4 +1,125 @@
 #include "runtime/ServerStart.h"
 
-// Starting the server arrives with the server run.
-void StartServer() {}
+#include "core/Launcher.h"
+#include "core/ProgramFolder.h"
+#include "desktop/Balloon.h"
+#include "desktop/GlobalObjects.h"
+#include "gui/Form.h"
+#include "gui/Interaction.h"
+#include "gui/widgets/FormWindow.h"
+#include "gui/widgets/LogView.h"
+#include "runtime/ConsoleReader.h"
+#include "runtime/RunControls.h"
+#include "runtime/RunSession.h"
+#include "runtime/ServerProcess.h"
+#include "runtime/ServerState.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QSaveFile>
+
+using namespace Qt::StringLiterals;
+
+RunSession& Session()
+{
+    static RunSession session;
+    return session;
+}
+
+LaunchInputs LaunchInputsFromWindow()
+{
+    gui::Form& f = *app::mainForm();
+    LaunchInputs in;
+    in.javaEntry = f.combo(u"组合框_Java列表"_s)->currentText();
+    in.d64 = f.checkBox(u"选择框_d64模式"_s)->isChecked();
+    in.dfml = f.checkBox(u"选择框_dfml模式"_s)->isChecked();
+    in.extraParameters = f.edit(u"编辑框_额外启动参数"_s)->text();
+    in.maxMemory = f.edit(u"编辑框_最大内存"_s)->text();
+    in.minMemory = f.edit(u"编辑框_最小内存"_s)->text();
+    in.memoryUnit = f.combo(u"组合框_内存单位"_s)->currentText();
+    QComboBox* cores = f.combo(u"组合框_服务端核心列表"_s);
+    in.coreIndex = cores->currentIndex();
+    in.coreEntry = cores->currentText();
+    return in;
+}
+
+void StartServer()
+{
+    gui::Form* f = app::mainForm();
+    GlobalObjects* g = Globals();
+    if (!f || !g || !g->serverProcess)
+        return;
+    ServerState& state = ServerState::instance();
+    ServerProcess& process = *g->serverProcess;
+    if (state.running() || process.IsProcessRunning())
+        return;
+
+    const LaunchCommand command = BuildLaunchCommand(
+        LaunchInputsFromWindow(), [](const QString& path) { return QFileInfo(path).isFile(); });
+    if (!command.argumentsValid) {
+        ShowBalloon(u"错误"_s, u"额外启动参数中的引号没有成对出现,请检查后重试"_s, 3, 0);
+        ShowStatusMessage(u"额外启动参数中的引号没有成对出现,请检查后重试"_s);
+        return;
+    }
+
+    SetStartControlsEnabled(false);
+    state.setRunning(true);
+    Session().wentOnline = false;
+    Session().eulaAskedThisRun = false;
+    f->richEdit(u"超级编辑框_回显文本"_s)->clearText();
+    SetServerStatus(u"[Loading]"_s, kStatusLoadingColour);
+
+    ConsoleReader::instance().attach(&process);
+    process.StartPipedProcess(command.program, command.arguments, ServerFolder());
+
+    SetTaskbarProgressState(1);
+    ShowBalloon(u"提示"_s, u"正在启动服务器,请稍后..."_s, 1, 0);
+    ShowStatusMessage(u"正在启动服务器,请稍后..."_s);
+}
+
+QByteArray EulaFileText()
+{
+    return QByteArrayLiteral(
+        "#By changing the setting below to TRUE you are indicating your agreement to our EULA "
+        "(https://account.mojang.com/documents/minecraft_eula).\r\n"
+        "#You also agree that tacos are tasty, and the best food in the world.\r\n"
+        "eula=true");
+}
+
+void ConfirmEula()
+{
+    RunSession& session = Session();
+    if (session.eulaQuestionOpen)
+        return;
+    session.eulaQuestionOpen = true;
+    ShowBalloon(u"提示"_s, u"你需要同意 Mojang EULA 才能继续开启服务器"_s, 1, 0);
+    SetTaskbarProgressState(4);
+
+    gui::MessageRequest request;
+    request.owner = app::mainForm() ? app::mainForm()->window() : nullptr;
+    request.title = u"Mojang EULA 协议"_s;
+    request.text = u"By changing the setting below to TRUE you are indicating your agreement to our EULA \r\n\r\n"
+                   u"通过将以下设置更改为 TRUE，表示您同意我们的 EULA\r\n\r\n"
+                   u"注意:请自行到 eula.txt 查看协议内容,违反协议与本软件无关\r\n\r\n"
+                   u"[确定] 代表同意 | [取消] 代表不同意"_s;
+    request.buttons = gui::MsgButtons::OkCancel;
+    request.icon = gui::MsgIcon::Information;
+    const gui::MsgResult answer = gui::messageBox(request);
+    session.eulaQuestionOpen = false;
+    if (answer != gui::MsgResult::Ok)
+        return;
+
+    QSaveFile file(ServerFolder() + u"eula.txt"_s);
+    if (!file.open(QIODevice::WriteOnly) || file.write(EulaFileText()) < 0 || !file.commit()) {
+        ShowBalloon(u"错误"_s, u"无法写入 eula.txt,请检查服务端文件夹是否可写"_s, 3, 0);
+        return;
+    }
+    // The refusing server may not have exited yet: then the new run starts as
+    // soon as the old one has ended.
+    if (ServerRunning() || (Globals() && Globals()->serverProcess && Globals()->serverProcess->IsProcessRunning()))
+        session.startWhenEnded = true;
+    else
+        StartServer();
+}

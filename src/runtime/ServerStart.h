@@ -1,4 +1,16 @@
 #pragma once
 
-// Starts the Minecraft server with the launch settings of the main window.
+#include "runtime/LaunchCommand.h"
+
+#include <QByteArray>
+
+// The launch settings as the main window shows them now.
+LaunchInputs LaunchInputsFromWindow();
+
+// Starts the Minecraft server with the launch settings of the main window. A
+// start while a run is active is refused: two servers on one world corrupt it.
 void StartServer();
+// Asks the user to accept the EULA; on OK writes eula.txt and starts again.
+void ConfirmEula();
+// The bytes of eula.txt: three lines joined by CR LF, no line end after the last.
+QByteArray EulaFileText();

@@ -55,6 +55,14 @@ protected:
         testing::setProgramFolder(QString());
     }
 
+    // Chooses an item of the tray menu as the user would.
+    void popupMenuItem(const QString& caption)
+    {
+        menuChoice = form->menuItem(QStringLiteral("托盘菜单"), caption);
+        gui::popupMenu(form->popup(QStringLiteral("托盘菜单")));
+        menuChoice = nullptr;
+    }
+
     QString configPath() const { return programDir.filePath(QStringLiteral("config.ini")); }
 
     void writeConfig(const QByteArray& bytes)

@@ -1,0 +1,134 @@
+#include "runtime/ConsoleColouring.h"
+
+#include <QVarLengthArray>
+
+namespace {
+
+constexpr char16_t kFace[] = u"微软雅黑";
+constexpr int kSize = 8;
+
+struct KeywordRow {
+    const char16_t* keyword;
+    quint32 colour;
+};
+
+constexpr quint32 kLightOrange = 0x67A5FD; // red 253, green 165, blue 103
+constexpr quint32 kBlue = 0xC06000;        // red 0, green 96, blue 192
+constexpr quint32 kOrange = 0x0080FF;      // red 255, green 128, blue 0
+constexpr quint32 kRed = 0x0000FF;         // red 255, green 0, blue 0
+constexpr quint32 kGreen = 0x80E000;       // red 0, green 224, blue 128
+
+constexpr KeywordRow kKeywordRows[] = {
+    {u"Quillorn我的世界Velmoor", kLightOrange},
+    {u"信息", kBlue},
+    {u"警告", kOrange},
+    {u"错误", kRed},
+    {u"服务器启动完成", kGreen},
+    {u"你需要同意 EULA 协议才能运行服务器,前往服务端文件夹 eula.txt 查看", kRed},
+    {u"logged in", kGreen},
+    {u"lost connection", kRed},
+    {u"left the game", kOrange},
+    {u"正在关闭服务器", kRed},
+    {u"保存玩家数据", kOrange},
+    {u"保存世界数据", kOrange},
+    {u"Stopping the server", kRed},
+    {u"**** FAILED TO BIND TO PORT!", kRed},
+    {u"[更新]", kBlue},
+    {u"[修复]", kRed},
+    {u"[优化]", kOrange},
+    {u"[校验]", kGreen},
+    {u":无法加载或不存在的Jar文件", kRed},
+};
+
+} // namespace
+
+ConsoleStyle BuildConsoleDefaultStyle()
+{
+    return ConsoleStyle{QString::fromUtf16(kFace), kSize, 0};
+}
+
+ConsoleKeywordTable BuildConsoleKeywordStyles(bool enabled)
+{
+    ConsoleKeywordTable table;
+    if (!enabled)
+        return table;
+    const QString face = QString::fromUtf16(kFace);
+    table.reserve(std::size(kKeywordRows));
+    for (const KeywordRow& row : kKeywordRows)
+        table.append(KeywordStyle{QString::fromUtf16(row.keyword), ConsoleStyle{face, kSize, row.colour}});
+    return table;
+}
+
+QList<ConsoleRun> ColourRuns(const QString& text, const ConsoleKeywordTable& table,
+                             const ConsoleStyle& defaultStyle)
+{
+    QList<ConsoleRun> runs;
+    const qsizetype size = text.size();
+    if (size == 0)
+        return runs;
+
+    // A cheap filter on the first characters of the keywords: one bit for
+    // each ASCII character, and one for each class of 64 beyond. A position
+    // whose character has no bit starts no keyword.
+    quint64 firstChars[3] = {0, 0, 0};
+    const auto bit = [](char16_t c) { return c < 128 ? c : unsigned(128 + (c & 63)); };
+    for (const KeywordStyle& row : table) {
+        if (!row.keyword.isEmpty()) {
+            const unsigned b = bit(row.keyword.front().unicode());
+            firstChars[b >> 6] |= quint64(1) << (b & 63);
+        }
+    }
+    const bool anyKeyword = firstChars[0] | firstChars[1] | firstChars[2];
+
+    // Where each row's search goes on: an occurrence overlapping the previous
+    // one of the same row is not found.
+    QVarLengthArray<qsizetype, 32> searchFrom(table.size(), 0);
+    const char16_t* data = reinterpret_cast<const char16_t*>(text.constData());
+    qsizetype coloured = 0; // end of the text placed in runs so far
+
+    for (qsizetype i = 0; anyKeyword && i < size; ++i) {
+        const char16_t c = data[i];
+        const unsigned b = bit(c);
+        if (!((firstChars[b >> 6] >> (b & 63)) & 1))
+            continue;
+        for (qsizetype r = 0; r < table.size(); ++r) {
+            const QString& keyword = table[r].keyword;
+            const qsizetype length = keyword.size();
+            if (length == 0 || keyword.front().unicode() != c || i < searchFrom[r] || length > size - i)
+                continue;
+            if (QStringView(text).sliced(i, length) != QStringView(keyword))
+                continue;
+            const qsizetype end = i + length;
+            searchFrom[r] = end;
+            if (end <= coloured)
+                continue;
+            const qsizetype start = std::max(i, coloured);
+            if (start > coloured)
+                runs.append(ConsoleRun{coloured, start - coloured, defaultStyle});
+            runs.append(ConsoleRun{start, end - start, table[r].style});
+            coloured = end;
+        }
+    }
+    if (coloured < size)
+        runs.append(ConsoleRun{coloured, size - coloured, defaultStyle});
+    return runs;
+}
+
+QString TextBetween(const QString& text, const QString& left, const QString& right, qsizetype start,
+                    bool startGiven, qsizetype* endPosition)
+{
+    const qsizetype from = startGiven ? std::max<qsizetype>(start, 1) - 1 : 0;
+    const qsizetype leftAt = text.indexOf(left, from);
+    if (leftAt >= 0) {
+        const qsizetype leftEnd = leftAt + left.size();
+        const qsizetype rightAt = text.indexOf(right, leftEnd);
+        if (rightAt > leftEnd) {
+            if (endPosition)
+                *endPosition = rightAt + right.size() + 1;
+            return text.mid(leftEnd, rightAt - leftEnd);
+        }
+    }
+    if (endPosition)
+        *endPosition = -1;
+    return QString();
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "runtime/ConsoleStyles.h"
+
+#include <QList>
+#include <QString>
+
+// Keyword colours of the console. Text is appended in runs: every occurrence of
+// a keyword in its row's style, the rest in the default style. The keywords are
+// the translated wording of important log lines, the player events and the
+// tags of the update log. Colours are Windows colour values (0x00BBGGRR).
+
+struct KeywordStyle {
+    QString keyword;
+    ConsoleStyle style;
+};
+
+using ConsoleKeywordTable = QList<KeywordStyle>;
+
+// One piece of appended text: `length` characters from `start` in one style.
+struct ConsoleRun {
+    qsizetype start = 0;
+    qsizetype length = 0;
+    ConsoleStyle style;
+
+    bool operator==(const ConsoleRun& other) const
+    {
+        return start == other.start && length == other.length && style.face == other.style.face
+            && style.size == other.style.size && style.colour == other.style.colour;
+    }
+};
+
+// The style of text that is no keyword: "微软雅黑" at 8 points, black. The
+// window substitutes its CJK font for the face.
+ConsoleStyle BuildConsoleDefaultStyle();
+
+// The 19 keyword rows in their order while colouring is on; no row while it is off.
+ConsoleKeywordTable BuildConsoleKeywordStyles(bool enabled);
+
+// Splits text into runs that cover it in order, without gaps and without
+// empty runs (an empty text gives none).
+//
+// Each row's keyword is searched from the start, case-sensitively, each search
+// going on just past the occurrence found; occurrences are taken in the order
+// of their positions, rows' order breaking ties, and each is coloured in its
+// row's style. Where an occurrence starts inside text already coloured by an
+// earlier one, only its part behind that text takes its style, and one that
+// lies wholly inside it is not shown: every character keeps the style of the
+// first occurrence covering it. Rows with an empty keyword are never found.
+QList<ConsoleRun> ColourRuns(const QString& text, const ConsoleKeywordTable& table,
+                             const ConsoleStyle& defaultStyle);
+
+// Finds `left` from the 1-based position `start` (from the beginning when no
+// start is given), then `right` from the end of `left`. When `right` stands
+// strictly after the end of `left`, stores the 1-based position just past
+// `right` in `endPosition` and returns the text between the two; otherwise
+// stores -1 and returns an empty text. Searches are case-sensitive; positions
+// count characters.
+QString TextBetween(const QString& text, const QString& left, const QString& right, qsizetype start,
+                    bool startGiven, qsizetype* endPosition);

@@ -1,0 +1,133 @@
+#include "runtime/ConsoleReader.h"
+
+#include "core/Launcher.h"
+#include "desktop/Balloon.h"
+#include "gui/Form.h"
+#include "runtime/ConsoleOutput.h"
+#include "runtime/ConsoleTranslation.h"
+#include "runtime/RunControls.h"
+#include "runtime/RunSession.h"
+#include "runtime/ServerProcess.h"
+#include "runtime/ServerState.h"
+#include "runtime/ServerStart.h"
+#include "runtime/ServerStop.h"
+
+#include <QLabel>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+// A line without its end is shown after this much quiet (a prompt, say).
+constexpr int kQuietFlushMs = 150;
+
+const QString kDoneMarker = u"Done ("_s;
+const QString kPortMarker = u"Perhaps a server is already running on that port?"_s;
+const QString kEulaMarker = u"You need to agree to the EULA in order to run the server. Go to eula.txt for more info."_s;
+
+QString g_serverVersion;
+} // namespace
+
+QString& ServerVersion()
+{
+    return g_serverVersion;
+}
+
+ConsoleReader& ConsoleReader::instance()
+{
+    static ConsoleReader reader;
+    return reader;
+}
+
+ConsoleReader::ConsoleReader()
+{
+    quietTimer_.setSingleShot(true);
+    quietTimer_.setInterval(kQuietFlushMs);
+    connect(&quietTimer_, &QTimer::timeout, this, &ConsoleReader::flushPartial);
+}
+
+void ConsoleReader::attach(ServerProcess* process)
+{
+    if (process_)
+        process_->disconnect(this);
+    process_ = process;
+    lines_.clear();
+    quietTimer_.stop();
+    connect(process, &ServerProcess::outputReady, this, &ConsoleReader::ReadServerOutput);
+    connect(process, &ServerProcess::processEnded, this, &ConsoleReader::onProcessEnded);
+}
+
+void ConsoleReader::ReadServerOutput()
+{
+    if (!process_)
+        return;
+    const QStringList complete = lines_.feed(process_->ReadProcessOutput());
+    if (!complete.isEmpty())
+        handleLines(complete);
+    if (lines_.hasPartial())
+        quietTimer_.start();
+    else
+        quietTimer_.stop();
+}
+
+void ConsoleReader::flushPartial()
+{
+    if (lines_.hasPartial())
+        handleLines({lines_.takePartial()}, false);
+}
+
+void ConsoleReader::onProcessEnded()
+{
+    // Everything the server printed up to its end is shown before the run ends:
+    // the last lines usually explain a failed start.
+    ReadServerOutput();
+    quietTimer_.stop();
+    flushPartial();
+    OnServerStopped();
+}
+
+void ConsoleReader::handleLines(const QStringList& lines, bool lineEnded)
+{
+    RunSession& session = Session();
+    // The state markers are looked for in whole lines, and only until the run
+    // is online.
+    for (const QString& line : lines) {
+        if (ServerOnline())
+            break;
+        if (line.contains(kDoneMarker)) {
+            goOnline();
+            continue;
+        }
+        if (line.contains(kPortMarker)) {
+            ShowBalloon(u"错误"_s, u"当前服务器端口被其他程序占用,请检查后重试"_s, 3, 0);
+            SetTaskbarProgressState(4);
+            ServerState::instance().setRunning(false);
+        }
+        if (line.contains(kEulaMarker) && !session.eulaAskedThisRun && !session.eulaQuestionOpen) {
+            session.eulaAskedThisRun = true;
+            // Asked from the event loop, so reading goes on meanwhile.
+            QMetaObject::invokeMethod(this, [] { ConfirmEula(); }, Qt::QueuedConnection);
+        }
+        // The version is read from the start-up line as it passes, so the line
+        // that says "Done (" later already finds it.
+        if (const auto version = ReadServerVersion(TranslateFirstRow(line)))
+            ServerVersion() = *version;
+    }
+    ShowConsoleLines(lines, lineEnded);
+}
+
+void ConsoleReader::goOnline()
+{
+    gui::Form* f = app::mainForm();
+    if (!f)
+        return;
+    const QString version = ServerVersion();
+    f->label(u"透明标签_仪表盘服务端版本"_s)->setText(version);
+    ShowStatusMessage(u"服务器已开启。服务器版本："_s + version);
+    SetTaskbarProgressState(0);
+    SetServerStatus(u"[Online]"_s, kStatusOnlineColour);
+    ServerState::instance().setRunning(true);
+    ServerState::instance().setOnline(true);
+    Session().wentOnline = true;
+    SetStartControlsEnabled(false);
+    SetStopControlsEnabled(true);
+}

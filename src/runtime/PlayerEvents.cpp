@@ -1,0 +1,136 @@
+#include "runtime/PlayerEvents.h"
+
+#include <QLatin1StringView>
+#include <QRegularExpression>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+struct LinePattern {
+    QRegularExpression regex;
+    // Text every match holds (ignoring ASCII case), searched first so that
+    // the expression runs only on lines that may match.
+    QLatin1StringView required;
+    PlayerEventKind kind;
+};
+
+struct Patterns {
+    LinePattern lines[3];
+};
+
+const Patterns& patterns()
+{
+    // One set per thread: the reader parses on a thread of its own.
+    static thread_local const Patterns set = [] {
+        const auto options =
+            QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption;
+        Patterns p{{
+            {QRegularExpression(QString::fromUtf16(kLogInPattern), options),
+             QLatin1StringView(" logged in with entity id "), PlayerEventKind::Join},
+            {QRegularExpression(QString::fromUtf16(kLeavePattern), options),
+             QLatin1StringView(" left the game"), PlayerEventKind::Leave},
+            {QRegularExpression(QString::fromUtf16(kLostConnectionPattern), options),
+             QLatin1StringView(" lost connection"), PlayerEventKind::Leave},
+        }};
+        for (LinePattern& line : p.lines)
+            line.regex.optimize();
+        return p;
+    }();
+    return set;
+}
+
+char16_t asciiLower(char16_t c)
+{
+    return (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c;
+}
+
+// Whether an ASCII line holds `needle` (lower case) ignoring ASCII case.
+bool containsIgnoringAsciiCase(QStringView line, QLatin1StringView needle)
+{
+    const qsizetype last = line.size() - needle.size();
+    const char16_t first = char16_t(needle.front().unicode());
+    for (qsizetype i = 0; i <= last; ++i) {
+        if (asciiLower(line[i].unicode()) != first)
+            continue;
+        qsizetype j = 1;
+        while (j < needle.size() && asciiLower(line[i + j].unicode()) == char16_t(needle[j].unicode()))
+            ++j;
+        if (j == needle.size())
+            return true;
+    }
+    return false;
+}
+
+bool isAscii(QStringView line)
+{
+    for (const QChar c : line) {
+        if (c.unicode() >= 128)
+            return false;
+    }
+    return true;
+}
+
+void parseLine(QStringView line, QList<PlayerEvent>& events)
+{
+    // Every pattern needs "]: ", which has no case.
+    if (!line.contains(u"]: "))
+        return;
+    // Beyond ASCII, ignoring case may match letters the quick search does not
+    // know of (the Kelvin sign for k, the long s), so such lines go to the
+    // expressions directly.
+    const bool ascii = isAscii(line);
+    for (const LinePattern& pattern : patterns().lines) {
+        if (ascii && !containsIgnoringAsciiCase(line, pattern.required))
+            continue;
+        const QRegularExpressionMatch match = pattern.regex.match(line);
+        if (match.hasMatch())
+            events.append(PlayerEvent{pattern.kind, match.captured(1)});
+    }
+}
+
+} // namespace
+
+QList<PlayerEvent> ParsePlayerEvents(const QString& text)
+{
+    QList<PlayerEvent> events;
+    const QStringView view(text);
+    qsizetype lineStart = 0;
+    while (lineStart < view.size()) {
+        qsizetype lineEnd = view.indexOf(u'\n', lineStart);
+        if (lineEnd < 0)
+            lineEnd = view.size();
+        parseLine(view.sliced(lineStart, lineEnd - lineStart), events);
+        lineStart = lineEnd + 1;
+    }
+    return events;
+}
+
+void ApplyPlayerEvents(QStringList& players, const QList<PlayerEvent>& events)
+{
+    for (const PlayerEvent& event : events) {
+        if (event.kind == PlayerEventKind::Join) {
+            players.append(event.name);
+        } else {
+            const qsizetype row = players.indexOf(event.name);
+            if (row >= 0)
+                players.removeAt(row);
+        }
+    }
+}
+
+const QList<PlayerMenuCommand>& PlayerMenuCommands()
+{
+    static const QList<PlayerMenuCommand> commands{
+        {u"生存模式"_s, u"gamemode survival "_s},
+        {u"创造模式"_s, u"gamemode creative "_s},
+        {u"冒险模式"_s, u"gamemode adventure "_s},
+        {u"观察者模式"_s, u"gamemode spectator "_s},
+        {u"设置OP"_s, u"op "_s, true},
+        {u"取消OP"_s, u"deop "_s},
+        {u"踢出玩家"_s, u"kick "_s, true},
+        {u"封禁玩家ID"_s, u"ban "_s},
+        {u"封禁玩家IP"_s, u"ban-ip "_s},
+    };
+    return commands;
+}

@@ -1,0 +1,211 @@
+#include "runtime/ServerStop.h"
+
+#include "core/Launcher.h"
+#include "desktop/Balloon.h"
+#include "desktop/GlobalObjects.h"
+#include "desktop/TaskbarButton.h"
+#include "gui/Form.h"
+#include "gui/Interaction.h"
+#include "gui/widgets/FormWindow.h"
+#include "gui/widgets/ListView.h"
+#include "gui/widgets/Timer.h"
+#include "runtime/RunControls.h"
+#include "runtime/RunSession.h"
+#include "runtime/ServerCommands.h"
+#include "runtime/ServerProcess.h"
+#include "runtime/ServerStart.h"
+#include "runtime/ServerState.h"
+
+#include <QCheckBox>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kRestartTickMs = 100;
+
+gui::Form* form()
+{
+    return app::mainForm();
+}
+
+QCheckBox* crashBox()
+{
+    return form()->checkBox(u"选择框_崩溃重启"_s);
+}
+
+// Crash restart off for an end the user asked for.
+void disarmCrashRestart()
+{
+    crashBox()->setChecked(false);
+    ServerState::instance().setCrashRestartCount(0);
+    SetCrashRestartLabel(u"未启用功能"_s);
+}
+
+ServerProcess* process()
+{
+    GlobalObjects* g = Globals();
+    return g ? g->serverProcess.get() : nullptr;
+}
+
+void finishRestart()
+{
+    RunSession& s = Session();
+    form()->timer(u"重启时钟"_s)->setPeriod(0);
+    SetRestartControlsIdle(true);
+    // The restart switched crash restart off only for its own stop.
+    if (s.restartCrashWasOn) {
+        crashBox()->setChecked(true);
+        SetCrashRestartLabel(u"待命中..."_s);
+    }
+    s.restart = RunSession::Restart::Idle;
+    s.restartCrashWasOn = false;
+}
+
+} // namespace
+
+QString StopTimeText(const QDateTime& when)
+{
+    const QDate d = when.date();
+    const QTime t = when.time();
+    QString text = QStringLiteral("%1年%2月%3日").arg(d.year()).arg(d.month()).arg(d.day());
+    if (t.hour() == 0 && t.minute() == 0 && t.second() == 0)
+        return text;
+    text += QString::number(t.hour()) + u"时"_s;
+    if (t.minute() == 0 && t.second() == 0)
+        return text;
+    text += QString::number(t.minute()) + u"分"_s;
+    if (t.second() == 0)
+        return text;
+    return text + QString::number(t.second()) + u"秒"_s;
+}
+
+void StopServer()
+{
+    if (!form())
+        return;
+    disarmCrashRestart();
+    SendServerCommand(u"stop"_s);
+}
+
+void ForceKillServer()
+{
+    gui::Form* f = form();
+    ServerProcess* p = process();
+    if (!f || !p)
+        return;
+    // Only a child that still runs is killed, never an id that may belong to
+    // another process by now.
+    if (!p->IsProcessRunning()) {
+        ShowBalloon(u"提示"_s, u"服务器不在运行,不需要强制关服"_s, 1, 0);
+        return;
+    }
+    gui::MessageRequest ask;
+    ask.owner = f->window();
+    ask.title = u"危险行为"_s;
+    ask.text = u"你正在强制关闭服务器，这样会导致服务器数据丢失与回档\r\n确定强制关闭服务器？"_s;
+    ask.buttons = gui::MsgButtons::YesNo;
+    ask.icon = gui::MsgIcon::Warning;
+    if (gui::messageBox(ask) != gui::MsgResult::Yes)
+        return;
+    p->KillProcess();
+    ShowBalloon(u"提示"_s, u"服务端已被强制关闭\r\n可能会因为强制关闭造成数据丢失"_s, 2, 0);
+    ServerState::instance().setRunning(false);
+    disarmCrashRestart();
+    SetStopControlsEnabled(false);
+    // The start controls come back when the process has ended (stopped routine).
+}
+
+void RestartServer()
+{
+    gui::Form* f = form();
+    if (!f)
+        return;
+    if (!ServerOnline()) {
+        ShowBalloon(u"错误"_s, u"服务器不在运行或未完全开启,无法进行重启"_s, 3, 0);
+        return;
+    }
+    RunSession& s = Session();
+    s.restartCrashWasOn = crashBox()->isChecked();
+    SendServerCommand(u"stop"_s);
+    disarmCrashRestart();
+    SetRestartControlsIdle(false);
+    // Waiting for the end is a state: the stopped routine goes on from here.
+    s.restart = RunSession::Restart::WaitingForStop;
+}
+
+void TickRestartTimer()
+{
+    if (ServerOnline() && Session().restart == RunSession::Restart::WaitingForOnline)
+        finishRestart();
+    else if (ServerOnline())
+        form()->timer(u"重启时钟"_s)->setPeriod(0);
+}
+
+void OnServerStopped()
+{
+    gui::Form* f = form();
+    if (!f)
+        return;
+    RunSession& s = Session();
+    ServerState& state = ServerState::instance();
+
+    ShowStatusMessage(u"服务器已停止运行 停止于:"_s + StopTimeText(QDateTime::currentDateTime()));
+    f->list(u"超级列表框_玩家列表"_s)->clearRows();
+    SetServerStatus(u"[Offline]"_s, kStatusOfflineColour);
+    state.setRunning(false);
+    state.setOnline(false);
+    SetStartControlsEnabled(true);
+    SetStopControlsEnabled(false);
+
+    if (s.restart == RunSession::Restart::WaitingForStop) {
+        s.restart = RunSession::Restart::WaitingForOnline;
+        ShowBalloon(u"提示"_s, u"正在重启服务器,这需要一些时间"_s, 1, 0);
+        f->timer(u"重启时钟"_s)->setPeriod(kRestartTickMs);
+        StartServer();
+        return;
+    }
+    if (s.restart == RunSession::Restart::WaitingForOnline) {
+        // The new run of a restart ended before it was online: the restart is over.
+        finishRestart();
+    }
+
+    if (s.startWhenEnded) {
+        s.startWhenEnded = false;
+        StartServer();
+        return;
+    }
+
+    // Only a run that went online is restarted after a crash: a run that never
+    // came up (EULA refused, bad jar, taken port) would only fail again.
+    const bool crashed = s.wentOnline && !(process() && process()->IsProcessRunning());
+    if (crashBox()->isChecked() && crashed) {
+        state.setCrashRestartCount(state.crashRestartCount() + 1);
+        SetCrashRestartLabel(QString::number(state.crashRestartCount()) + u"次"_s);
+        StartServer();
+        return;
+    }
+    if (SetTaskbarProgressState(1))
+        SetTaskbarProgressState(0);
+}
+
+void OnCrashRestartToggled()
+{
+    SetCrashRestartLabel(crashBox()->isChecked() ? u"待命中..."_s : u"未启用功能"_s);
+}
+
+void SetUpThumbnailButtons()
+{
+    if (GlobalObjects* g = Globals(); g && g->taskbarButton)
+        g->taskbarButton->AddThumbnailButtons(3);
+}
+
+void OnThumbnailButtonClick(int buttonId)
+{
+    switch (buttonId) {
+    case 123: StartServer(); break;
+    case 124: StopServer(); break;
+    case 125: RestartServer(); break;
+    default: break;
+    }
+}

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "support/MainWindowFixture.h"
+
+#include "gui/widgets/LogView.h"
+#include "gui/widgets/StatusBar.h"
+#include "gui/widgets/TabControl.h"
+#include "runtime/RunSession.h"
+#include "runtime/ServerCommands.h"
+#include "runtime/ServerProcess.h"
+#include "runtime/ServerState.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QKeyEvent>
+#include <QTest>
+
+// The real launcher window with the test server installed as the default core
+// (server/start.jar) and, unless a test says otherwise, the EULA accepted.
+class ServerRunFixture : public MainWindowFixture {
+protected:
+    static constexpr int kDeadlineMs = 20000;
+
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        ServerState::instance().reset();
+        Session() = RunSession{};
+        CommandHistory().clear();
+        QDir().mkpath(serverDir());
+        ASSERT_TRUE(QFile::copy(QStringLiteral(TEST_SERVER_JAR), serverDir() + QStringLiteral("start.jar")));
+        writeConfig("[Window]\r\nFirsttime=false\r\n");
+    }
+
+    void TearDown() override
+    {
+        if (GlobalObjects* g = Globals(); g && g->serverProcess && g->serverProcess->IsProcessRunning()) {
+            g->serverProcess->KillProcess();
+            QTest::qWaitFor([g] { return !g->serverProcess->IsProcessRunning(); }, kDeadlineMs);
+        }
+        MainWindowFixture::TearDown();
+        ServerState::instance().reset();
+        Session() = RunSession{};
+    }
+
+    QString serverDir() const { return programDir.filePath(QStringLiteral("server")) + QLatin1Char('/'); }
+
+    void acceptEula()
+    {
+        QFile f(serverDir() + QStringLiteral("eula.txt"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("eula=true\n");
+    }
+
+    // Starts the window; `extra` goes into the extra start parameters.
+    gui::Form& launch(const QString& extra = {})
+    {
+        gui::Form& f = start();
+        f.edit(QStringLiteral("编辑框_额外启动参数"))->setText(extra);
+        f.tab(QStringLiteral("选择夹_主要"))->setCurrentIndex(1);
+        f.window()->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(f.window()));
+        return f;
+    }
+
+    void click(const char* button)
+    {
+        QPushButton* b = form->button(QString::fromUtf8(button));
+        ASSERT_TRUE(b->isEnabled()) << button;
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+
+    QString status() const { return form->label(QStringLiteral("透明标签_服务器状态"))->text(); }
+    QString console() const { return form->richEdit(QStringLiteral("超级编辑框_回显文本"))->plainText(); }
+    QString statusBarMessage() const { return form->statusBar(QStringLiteral("状态条_信息"))->sectionText(1); }
+
+    bool waitFor(const std::function<bool()>& condition, int ms = kDeadlineMs)
+    {
+        return QTest::qWaitFor(condition, ms);
+    }
+    bool waitForStatus(const QString& wanted) { return waitFor([&] { return status() == wanted; }); }
+    bool waitForConsole(const QString& text) { return waitFor([&] { return console().contains(text); }); }
+
+    void typeCommand(const QString& text)
+    {
+        QLineEdit* box = form->edit(QStringLiteral("编辑框_发送消息"));
+        box->setFocus();
+        QCoreApplication::processEvents();
+        for (const QChar ch : text) {
+            if (ch.unicode() < 0x80) {
+                QTest::keyClick(box, ch.toLatin1());
+            } else {
+                // What an input method delivers: a key event carrying the text.
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+                QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+                QCoreApplication::sendEvent(box, &press);
+                QCoreApplication::sendEvent(box, &release);
+            }
+        }
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+};
