@@ -4,6 +4,7 @@
 #include "core/Settings.h"
 #include "desktop/TrayMenu.h"
 #include "files/FileManagerPage.h"
+#include "runtime/PlayerList.h"
 #include "runtime/RunHandlers.h"
 #include "gui/EventRegistry.h"
 
@@ -13,5 +14,6 @@ void InstallAllHandlers(gui::EventRegistry& registry)
     InstallSettingsHandlers(registry);
     InstallTrayMenuHandlers(registry);
     InstallServerRunHandlers(registry);
+    InstallConsoleHandlers(registry);
     InstallFileManagerPageHandlers(registry);
 }

@@ -271,7 +271,7 @@ Units consolePage()
         {.name = "按钮_强制关闭服务器", .kind = K::Button, .parent = kTabs, .page = Console,
          .x = 396, .y = 369, .w = 122, .h = 30, .caption = "强制关闭服务器", .events = {0}},
         {.name = "选择框_文本上色", .kind = K::CheckBox, .parent = kTabs, .page = Console,
-         .x = 526, .y = 373, .w = 68, .h = 24, .caption = "文本上色", .checked = true},
+         .x = 526, .y = 373, .w = 68, .h = 24, .caption = "文本上色", .checked = true, .events = {0}},
         {.name = "选择框_跟随滚动", .kind = K::CheckBox, .parent = kTabs, .page = Console,
          .x = 602, .y = 373, .w = 68, .h = 24, .caption = "跟随滚动", .checked = true},
         {.name = "选择框_玩家列表", .kind = K::CheckBox, .parent = kTabs, .page = Console,

@@ -7,8 +7,45 @@
 #include "gui/widgets/LogView.h"
 #include "runtime/ConsoleStyles.h"
 #include "runtime/ConsoleTranslation.h"
+#include "runtime/PlayerList.h"
+
+#include <QHash>
 
 using namespace Qt::StringLiterals;
+
+ConsoleKeywordTable& ConsoleKeywordStyles()
+{
+    static ConsoleKeywordTable table;
+    return table;
+}
+
+void RebuildConsoleKeywordStyles(bool enabled)
+{
+    ConsoleKeywordStyles() = BuildConsoleKeywordStyles(enabled);
+}
+
+namespace {
+
+// The box's style id of a console style; fonts are made once per style.
+int styleIdFor(gui::LogModel* model, const ConsoleStyle& style)
+{
+    static QHash<QString, int> ids;
+    static const gui::LogModel* idsModel = nullptr;
+    if (idsModel != model) {
+        ids.clear();
+        idsModel = model;
+    }
+    const QString key = style.face + QLatin1Char('|') + QString::number(style.size) + QLatin1Char('|')
+        + QString::number(style.colour);
+    auto it = ids.constFind(key);
+    if (it != ids.constEnd())
+        return it.value();
+    const int id = model->styleId(gui::TextStyle{gui::makeFont(style.face, style.size), gui::fromWinColour(style.colour)});
+    ids.insert(key, id);
+    return id;
+}
+
+} // namespace
 
 void ShowConsoleLines(const QStringList& lines, bool lineEnded)
 {
@@ -17,7 +54,9 @@ void ShowConsoleLines(const QStringList& lines, bool lineEnded)
     QString text = lines.join(QLatin1Char('\n'));
     if (lineEnded)
         text += QLatin1Char('\n');
-    ColourConsoleText(TranslateConsoleText(StripAnsiSequences(text)));
+    // Players are read before translation: a player named WARNER stays WARNER.
+    FollowPlayers(text);
+    ColourConsoleText(TranslateConsoleText(text));
 }
 
 void ColourConsoleText(const QString& text)
@@ -26,6 +65,11 @@ void ColourConsoleText(const QString& text)
     if (!f || text.isEmpty())
         return;
     gui::LogView* box = f->richEdit(u"超级编辑框_回显文本"_s);
-    const ConsoleStyle& style = ConsoleDefaultStyle();
-    box->appendText(text, gui::TextStyle{gui::makeFont(style.face, style.size), gui::fromWinColour(style.colour)});
+    gui::LogModel* model = box->logModel();
+    const QList<ConsoleRun> runs = ColourRuns(text, ConsoleKeywordStyles(), ConsoleDefaultStyle());
+    std::vector<gui::LogModel::Piece> pieces;
+    pieces.reserve(size_t(runs.size()));
+    for (const ConsoleRun& run : runs)
+        pieces.push_back({run.length, styleIdFor(model, run.style)});
+    box->appendPieces(text, pieces);
 }

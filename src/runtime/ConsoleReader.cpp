@@ -88,9 +88,13 @@ void ConsoleReader::onProcessEnded()
 void ConsoleReader::handleLines(const QStringList& lines, bool lineEnded)
 {
     RunSession& session = Session();
+    QStringList clean;
+    clean.reserve(lines.size());
+    for (const QString& line : lines)
+        clean.append(StripAnsiSequences(line));
     // The state markers are looked for in whole lines, and only until the run
     // is online.
-    for (const QString& line : lines) {
+    for (const QString& line : clean) {
         if (ServerOnline())
             break;
         if (line.contains(kDoneMarker)) {
@@ -112,7 +116,7 @@ void ConsoleReader::handleLines(const QStringList& lines, bool lineEnded)
         if (const auto version = ReadServerVersion(TranslateFirstRow(line)))
             ServerVersion() = *version;
     }
-    ShowConsoleLines(lines, lineEnded);
+    ShowConsoleLines(clean, lineEnded);
 }
 
 void ConsoleReader::goOnline()

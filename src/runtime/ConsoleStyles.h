@@ -11,7 +11,7 @@ struct ConsoleStyle {
     quint32 colour = 0;
 };
 
+struct KeywordStyle;
+
 // The style of console text that is no keyword.
 ConsoleStyle& ConsoleDefaultStyle();
-// Builds the keyword colour table of the console.
-void BuildConsoleKeywordStyles();

@@ -1,6 +1,7 @@
 #include "runtime/ServerStop.h"
 
 #include "core/Launcher.h"
+#include "core/PlayerTile.h"
 #include "desktop/Balloon.h"
 #include "desktop/GlobalObjects.h"
 #include "desktop/TaskbarButton.h"
@@ -152,6 +153,7 @@ void OnServerStopped()
 
     ShowStatusMessage(u"服务器已停止运行 停止于:"_s + StopTimeText(QDateTime::currentDateTime()));
     f->list(u"超级列表框_玩家列表"_s)->clearRows();
+    RefreshPlayerTile();
     SetServerStatus(u"[Offline]"_s, kStatusOfflineColour);
     state.setRunning(false);
     state.setOnline(false);

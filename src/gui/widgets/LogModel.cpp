@@ -28,6 +28,9 @@ void LogModel::append(const QString& text, int styleId)
         QStringView piece = QStringView(text).mid(pos, end - pos);
         if (piece.endsWith(QLatin1Char('\r')))
             piece.chop(1);
+        // Nothing after the last line end: no line is opened until text comes.
+        if (!hasBreak && piece.isEmpty())
+            break;
         if (!lastLineOpen_) {
             lines_.push_back(Line{});
             lastLineOpen_ = true;
@@ -59,6 +62,17 @@ void LogModel::append(const QString& text, int styleId)
             break;
     }
     trim();
+}
+
+void LogModel::append(const QString& text, const std::vector<Piece>& pieces)
+{
+    qsizetype at = 0;
+    for (const Piece& piece : pieces) {
+        if (piece.length <= 0)
+            continue;
+        append(text.mid(at, piece.length), piece.style);
+        at += piece.length;
+    }
 }
 
 void LogModel::trim()

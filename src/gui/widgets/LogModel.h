@@ -40,6 +40,12 @@ public:
 
     // Appends text in one style; "\n" ends a line, "\r" is dropped.
     void append(const QString& text, int styleId);
+    // Appends text in pieces: each piece `length` characters in its style.
+    struct Piece {
+        qsizetype length;
+        int style;
+    };
+    void append(const QString& text, const std::vector<Piece>& pieces);
     void clear();
     // Brings the rows the view sees up to date. Returns true when rows changed.
     bool flush();

@@ -71,6 +71,13 @@ void LogView::appendText(const QString& text, const TextStyle& style)
     Q_EMIT appended();
 }
 
+void LogView::appendPieces(const QString& text, const std::vector<LogModel::Piece>& pieces)
+{
+    model_->append(text, pieces);
+    scheduleFlush();
+    Q_EMIT appended();
+}
+
 void LogView::clearText()
 {
     flushTimer_.stop();

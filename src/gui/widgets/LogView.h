@@ -17,6 +17,8 @@ public:
 
     LogModel* logModel() const { return model_; }
     void appendText(const QString& text, const TextStyle& style);
+    // Appends text in styled pieces as one change (one content-changed event).
+    void appendPieces(const QString& text, const std::vector<LogModel::Piece>& pieces);
     void clearText();
     QString plainText() const { return model_->plainText(); }
     // Keeps the view at its last line after the next update.

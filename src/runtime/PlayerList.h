@@ -1,0 +1,14 @@
+#pragma once
+
+namespace gui {
+class EventRegistry;
+}
+class QString;
+
+// The player list beside the console: rows follow the join and leave lines.
+void FollowPlayers(const QString& serverText);
+void ShowPlayerMenu();
+void TogglePlayerList();
+// The console box keeps its end in view while 选择框_跟随滚动 is checked.
+void FollowConsoleScroll();
+void InstallConsoleHandlers(gui::EventRegistry& registry);

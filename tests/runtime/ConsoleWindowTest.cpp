@@ -1,0 +1,162 @@
+// The console box and the player list as the user sees them.
+#include "support/ServerRunFixture.h"
+
+#include "gui/Colour.h"
+#include "gui/widgets/ListView.h"
+#include "runtime/ConsoleOutput.h"
+#include "runtime/ConsoleReader.h"
+
+#include <QCheckBox>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr quint32 kBlack = 0x000000, kRed = 0x0000FF, kBlue = 0xC06000, kGreen = 0x80E000;
+
+struct Piece {
+    QString text;
+    quint32 colour;
+    bool operator==(const Piece&) const = default;
+};
+
+class ConsoleWindowTest : public ServerRunFixture {
+protected:
+    gui::LogView* box() const { return form->richEdit(u"超级编辑框_回显文本"_s); }
+    gui::ListView* players() const { return form->list(u"超级列表框_玩家列表"_s); }
+
+    // The coloured pieces of one line of the box.
+    std::vector<Piece> pieces(int line) const
+    {
+        std::vector<Piece> out;
+        gui::LogModel* model = box()->logModel();
+        const gui::LogModel::Line& l = model->line(line);
+        for (const auto& run : l.runs)
+            out.push_back({l.text.mid(run.start, run.length), gui::toWinColour(model->style(run.style).colour)});
+        return out;
+    }
+    QStringList rows() const
+    {
+        QStringList names;
+        for (int r = 0; r < players()->rowCount(); ++r)
+            names << players()->cell(r, 0);
+        return names;
+    }
+    // Server output as the reader receives it.
+    void serverPrints(const QStringList& lines) { ConsoleReader::instance().handleLines(lines); }
+};
+
+TEST_F(ConsoleWindowTest, KeywordsAreColouredEverywhereInTheLine)
+{
+    launch();
+    serverPrints({u"[12:00:00] [Server thread/INFO]: Done (3.2s)! For help, type \"help\""_s,
+                  u"Error: Unable to access jarfile paper.jar"_s,
+                  u"[12:00:01] [Server thread/INFO]: a [12:00:01] [Server thread/INFO]: b"_s});
+    EXPECT_EQ(pieces(0), (std::vector<Piece>{{u"[12:00:00] ["_s, kBlack},
+                                             {u"信息"_s, kBlue},
+                                             {u"]: "_s, kBlack},
+                                             {u"服务器启动完成"_s, kGreen},
+                                             {u",用时:(3.2s)! 如需帮助可输入 \"help\" 获取帮助"_s, kBlack}}));
+    // Two keywords meeting end to end make the jar error red as a whole.
+    EXPECT_EQ(pieces(1), (std::vector<Piece>{{u"错误:无法加载或不存在的Jar文件"_s, kRed}, {u" paper.jar"_s, kBlack}}));
+    const auto third = pieces(2);
+    EXPECT_EQ(std::count(third.begin(), third.end(), Piece{u"信息"_s, kBlue}), 2);
+}
+
+TEST_F(ConsoleWindowTest, ColouringOffStillTranslates)
+{
+    gui::Form& f = launch();
+    QTest::mouseClick(f.checkBox(u"选择框_文本上色"_s), Qt::LeftButton, {}, QPoint(6, 12));
+    ASSERT_FALSE(f.checkBox(u"选择框_文本上色"_s)->isChecked());
+    serverPrints({u"[12:00:00] [Server thread/WARN]: Can't keep up!"_s});
+    EXPECT_EQ(pieces(0), (std::vector<Piece>{{u"[12:00:00] [警告]: Can't keep up!"_s, kBlack}}));
+}
+
+TEST_F(ConsoleWindowTest, ColourSequencesAreRemoved)
+{
+    launch();
+    serverPrints({u"\x1b[32m[12:00:00 INFO]: \x1b[0mhello\x1b[m"_s});
+    EXPECT_EQ(box()->plainText(), u"[12:00:00 信息]: hello\n"_s);
+}
+
+TEST_F(ConsoleWindowTest, PlayersFollowJoinAndLeaveLines)
+{
+    gui::Form& f = launch();
+    f.edit(u"编辑框_游戏玩家上限"_s)->setText(u"20"_s);
+    serverPrints({u"[12:00:00] [Server thread/INFO]: WARNER[/127.0.0.1:50000] logged in with entity id 1 at (0.5, 64.0, 0.5)"_s,
+                  u"[12:00:00 INFO]: Steve[/127.0.0.1:50001] logged in with entity id 2 at (1.0, 65.0, 1.0)"_s,
+                  u"[12:00:01] [Server thread/INFO]: steve left the game"_s});
+    EXPECT_EQ(rows(), (QStringList{u"WARNER"_s, u"Steve"_s}));
+    EXPECT_EQ(f.label(u"透明标签_仪表盘玩家数据"_s)->text(), u"2/20"_s);
+    serverPrints({u"[12:00:02] [Server thread/INFO]: Steve lost connection: Disconnected"_s,
+                  u"[12:00:02] [Server thread/INFO]: Steve left the game"_s,
+                  u"[12:00:03] [Server thread/INFO]: WARNER left the game"_s});
+    EXPECT_TRUE(rows().isEmpty());
+    EXPECT_EQ(f.label(u"透明标签_仪表盘玩家数据"_s)->text(), u"0/20"_s);
+}
+
+TEST_F(ConsoleWindowTest, PlayerListToggleAndMenu)
+{
+    gui::Form& f = launch();
+    QCheckBox* toggle = f.checkBox(u"选择框_玩家列表"_s);
+    QTest::mouseClick(toggle, Qt::LeftButton, {}, QPoint(6, 12));
+    EXPECT_EQ(box()->width(), 636);
+    EXPECT_FALSE(players()->isHidden());
+    QTest::mouseClick(toggle, Qt::LeftButton, {}, QPoint(6, 12));
+    EXPECT_EQ(box()->width(), 823);
+    EXPECT_TRUE(players()->isHidden());
+
+    QTest::mouseClick(toggle, Qt::LeftButton, {}, QPoint(6, 12));
+    // A right click on an empty list opens no menu.
+    QTest::mouseClick(players()->viewport(), Qt::RightButton, {}, QPoint(20, 100));
+    EXPECT_TRUE(menus.isEmpty());
+}
+
+TEST_F(ConsoleWindowTest, MenuCommandsReachTheServerExactly)
+{
+    acceptEula();
+    gui::Form& f = launch(u"-Dtest.echo=true -Dtest.players=Steve"_s);
+    QTest::mouseClick(f.checkBox(u"选择框_玩家列表"_s), Qt::LeftButton, {}, QPoint(6, 12));
+    click("按钮_开启服务器");
+    ASSERT_TRUE(waitFor([&] { return rows() == QStringList{u"Steve"_s}; })) << console().toStdString();
+    const QRect row = players()->visualItemRect(players()->topLevelItem(0));
+    struct Case {
+        const char* item;
+        QByteArray command;
+    };
+    const Case cases[] = {
+        {"生存模式", "gamemode survival Steve"}, {"创造模式", "gamemode creative Steve"},
+        {"冒险模式", "gamemode adventure Steve"}, {"观察者模式", "gamemode spectator Steve"},
+        {"设置OP", "op Steve"}, {"取消OP", "deop Steve"}, {"踢出玩家", "kick Steve"},
+        {"封禁玩家ID", "ban Steve"}, {"封禁玩家IP", "ban-ip Steve"},
+    };
+    for (const Case& c : cases) {
+        menuChoice = f.menuItem(u"玩家列表"_s, QString::fromUtf8(c.item));
+        QTest::mouseClick(players()->viewport(), Qt::RightButton, {}, row.center());
+        EXPECT_TRUE(waitForConsole(u"ECHO-HEX: "_s + QString::fromLatin1((c.command + "\r\n").toHex()))) << c.item;
+    }
+    EXPECT_EQ(menus.size(), int(std::size(cases)));
+    menuChoice = nullptr;
+    click("按钮_关闭服务器");
+    ASSERT_TRUE(waitForStatus(u"[Offline]"_s));
+    EXPECT_TRUE(rows().isEmpty());
+}
+
+TEST_F(ConsoleWindowTest, TheBoxKeepsTheNewestLinesAndAStartClearsIt)
+{
+    acceptEula();
+    launch(u"-Dtest.noDone=true"_s);
+    QStringList flood;
+    for (int i = 0; i < 10'050; ++i)
+        flood << u"[12:00:00] [Server thread/INFO]: line %1"_s.arg(i);
+    serverPrints(flood);
+    gui::LogModel* model = box()->logModel();
+    EXPECT_EQ(model->lineCount(), 10'000);
+    EXPECT_TRUE(model->line(0).text.endsWith(u"line 50"_s)) << model->line(0).text.toStdString();
+    box()->flushNow();
+    EXPECT_EQ(model->rowCount(), 10'000);
+    click("按钮_开启服务器");
+    EXPECT_FALSE(box()->plainText().contains(u"line 10049"_s));
+}
+
+} // namespace
