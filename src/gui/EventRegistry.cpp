@@ -2,16 +2,9 @@
 
 namespace gui {
 
-QString EventRegistry::key(const QString& unit, int number)
-{
-    return unit + QLatin1Char('#') + QString::number(number);
-}
-
 void EventRegistry::on(const QString& unit, int number, Handler handler)
 {
-    const QString k = key(unit, number);
-    handlers_.insert(k, std::move(handler));
-    keys_.insert(k, {unit, number});
+    handlers_.insert(Key{unit, number}, std::move(handler));
 }
 
 void EventRegistry::on(const QString& unit, int number, std::function<void()> handler)
@@ -21,18 +14,17 @@ void EventRegistry::on(const QString& unit, int number, std::function<void()> ha
 
 void EventRegistry::remove(const QString& unit, int number)
 {
-    handlers_.remove(key(unit, number));
-    keys_.remove(key(unit, number));
+    handlers_.remove(Key{unit, number});
 }
 
 bool EventRegistry::has(const QString& unit, int number) const
 {
-    return handlers_.contains(key(unit, number));
+    return handlers_.contains(Key{unit, number});
 }
 
 bool EventRegistry::dispatch(UnitEvent& event) const
 {
-    const auto it = handlers_.constFind(key(event.unit, event.number));
+    const auto it = handlers_.constFind(Key{event.unit, event.number});
     if (it == handlers_.constEnd())
         return false;
     // Copy: a handler may replace its own registration while it runs.
@@ -43,7 +35,10 @@ bool EventRegistry::dispatch(UnitEvent& event) const
 
 QList<QPair<QString, int>> EventRegistry::bindings() const
 {
-    return keys_.values();
+    QList<QPair<QString, int>> out;
+    for (auto it = handlers_.constBegin(); it != handlers_.constEnd(); ++it)
+        out.append({it.key().first, it.key().second});
+    return out;
 }
 
 } // namespace gui

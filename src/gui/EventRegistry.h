@@ -30,9 +30,8 @@ public:
     QList<QPair<QString, int>> bindings() const;
 
 private:
-    static QString key(const QString& unit, int number);
-    QHash<QString, Handler> handlers_;
-    QHash<QString, QPair<QString, int>> keys_;
+    using Key = std::pair<QString, int>;
+    QHash<Key, Handler> handlers_;
 };
 
 } // namespace gui

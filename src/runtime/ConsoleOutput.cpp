@@ -9,7 +9,6 @@
 #include "runtime/ConsoleTranslation.h"
 #include "runtime/PlayerList.h"
 
-#include <QHash>
 
 using namespace Qt::StringLiterals;
 
@@ -26,22 +25,25 @@ void RebuildConsoleKeywordStyles(bool enabled)
 
 namespace {
 
-// The box's style id of a console style; fonts are made once per style.
+// The box's style id of a console style; fonts are made once per style. The
+// console uses a handful of styles, so a short list beats hashing.
 int styleIdFor(gui::LogModel* model, const ConsoleStyle& style)
 {
-    static QHash<QString, int> ids;
-    static const gui::LogModel* idsModel = nullptr;
-    if (idsModel != model) {
-        ids.clear();
-        idsModel = model;
+    struct Known {
+        ConsoleStyle style;
+        int id;
+    };
+    static std::vector<Known> known;
+    static const gui::LogModel* knownModel = nullptr;
+    if (knownModel != model) {
+        known.clear();
+        knownModel = model;
     }
-    const QString key = style.face + QLatin1Char('|') + QString::number(style.size) + QLatin1Char('|')
-        + QString::number(style.colour);
-    auto it = ids.constFind(key);
-    if (it != ids.constEnd())
-        return it.value();
+    for (const Known& k : known)
+        if (k.style.colour == style.colour && k.style.size == style.size && k.style.face == style.face)
+            return k.id;
     const int id = model->styleId(gui::TextStyle{gui::makeFont(style.face, style.size), gui::fromWinColour(style.colour)});
-    ids.insert(key, id);
+    known.push_back({style, id});
     return id;
 }
 

@@ -13,7 +13,7 @@ int LogModel::styleId(const TextStyle& style)
     return int(styles_.size()) - 1;
 }
 
-void LogModel::append(const QString& text, int styleId)
+void LogModel::append(QStringView text, int styleId)
 {
     if (text.isEmpty())
         return;
@@ -25,7 +25,7 @@ void LogModel::append(const QString& text, int styleId)
         const bool hasBreak = end >= 0;
         if (!hasBreak)
             end = n;
-        QStringView piece = QStringView(text).mid(pos, end - pos);
+        QStringView piece = text.mid(pos, end - pos);
         if (piece.endsWith(QLatin1Char('\r')))
             piece.chop(1);
         // Nothing after the last line end: no line is opened until text comes.
@@ -70,7 +70,7 @@ void LogModel::append(const QString& text, const std::vector<Piece>& pieces)
     for (const Piece& piece : pieces) {
         if (piece.length <= 0)
             continue;
-        append(text.mid(at, piece.length), piece.style);
+        append(QStringView(text).mid(at, piece.length), piece.style);
         at += piece.length;
     }
 }

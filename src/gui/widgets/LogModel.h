@@ -39,7 +39,8 @@ public:
     const TextStyle& style(int id) const { return styles_.at(size_t(id)); }
 
     // Appends text in one style; "\n" ends a line, "\r" is dropped.
-    void append(const QString& text, int styleId);
+    void append(const QString& text, int styleId) { append(QStringView(text), styleId); }
+    void append(QStringView text, int styleId);
     // Appends text in pieces: each piece `length` characters in its style.
     struct Piece {
         qsizetype length;
