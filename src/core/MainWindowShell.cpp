@@ -10,6 +10,7 @@
 #include "desktop/ListViewColours.h"
 #include "desktop/TaskbarButton.h"
 #include "desktop/TrayIcon.h"
+#include "desktop/TrayMenu.h"
 #include "forms/MakerAddresses.h"
 #include "forms/WindowDefinitions.h"
 #include "gui/EventRegistry.h"
@@ -47,15 +48,6 @@ void SetWindowSizeLimits(QWidget* window, int minW, int minH, int maxW, int maxH
 {
     window->setMinimumSize(minW, minH);
     window->setMaximumSize(maxW, maxH);
-}
-
-void showMainWindowNormal()
-{
-    QWidget* w = form().window();
-    w->show();
-    w->setWindowState((w->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
-    w->raise();
-    w->activateWindow();
 }
 
 void attachToolTips()
@@ -212,7 +204,7 @@ void OnTrayIconMouse(int message)
         return;
     if (message == TrayIcon::kLeftButtonUp) {
         if (!f->checkBox(u"选择框_禁止托盘"_s)->isChecked())
-            showMainWindowNormal();
+            ShowMainWindow();
     } else if (message == TrayIcon::kRightButtonUp) {
         gui::popupMenu(f->popup(u"托盘菜单"_s));
     }

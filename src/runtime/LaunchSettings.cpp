@@ -1,5 +1,7 @@
 #include "runtime/LaunchSettings.h"
 
+#include "runtime/LaunchCommand.h"
+
 #include "config/ServerProperties.h"
 #include "core/Launcher.h"
 #include "core/ProgramFolder.h"
@@ -178,7 +180,7 @@ void FillJavaList()
     const QString chosen = ReadSetting(u"Java"_s, u"JavaPath"_s);
     QComboBox* list = form().combo(u"组合框_Java列表"_s);
     list->clear();
-    list->addItem(kDefaultJavaCaption);
+    list->addItem(kDefaultJavaEntry);
     list->addItems(FindJavaInstallations(javaFolder()));
     selectEntry(list, chosen);
 }

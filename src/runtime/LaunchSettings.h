@@ -11,7 +11,6 @@ void InstallCoreJar();
 // The player limit box writes max-players of server.properties.
 void SetPropertyMaxPlayers();
 
-inline const QString kDefaultJavaCaption = QStringLiteral("默认使用 [JAVA] 环境");
 inline const QString kDefaultCoreCaption = QStringLiteral("默认使用 [Start.jar] 名称核心");
 
 // The Java programs installed in a Java folder: each sub-folder holding

@@ -2,6 +2,8 @@
 
 #include "runtime/QtPrinters.h"
 
+#include "support/LaunchInputsFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <QSet>
@@ -11,18 +13,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString kJdk = u"/opt/jdk-17/bin/java"_s;
-
-LaunchInputs defaults()
-{
-    LaunchInputs in;
-    in.javaEntry = kDefaultJavaEntry;
-    in.maxMemory = u"0"_s;
-    in.minMemory = u"0"_s;
-    in.memoryUnit = u"M"_s;
-    in.coreIndex = 0;
-    in.coreEntry = u"默认使用 [Start.jar] 名称核心"_s;
-    return in;
-}
 
 struct Case {
     const char* name;
