@@ -233,3 +233,47 @@ TEST_F(ServerRunTest, PortInUseIsReported)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ServerRunTest, OpenRunStartsOnceTheWindowIsUp)
+{
+    acceptEula();
+    writeConfig("[Window]\r\nFirsttime=false\r\nOpenRun=真\r\n");
+    gui::Form& f = start();
+    // Not in the middle of the created handler: the start comes from the event loop.
+    EXPECT_EQ(status(), u"[Waiting]"_s);
+    EXPECT_TRUE(f.checkBox(u"选择框_启动自动开服"_s)->isChecked());
+    ASSERT_TRUE(waitForStatus(u"[Online]"_s)) << console().toStdString();
+}
+
+TEST_F(ServerRunTest, RestartWhoseNewRunNeverComesUpGivesTheButtonBack)
+{
+    acceptEula();
+    answer = gui::MsgResult::Cancel;
+    gui::Form& f = launch();
+    click("按钮_开启服务器");
+    ASSERT_TRUE(waitForStatus(u"[Online]"_s));
+    // The new run will refuse to start: its EULA is gone and the question is declined.
+    ASSERT_TRUE(QFile::remove(serverDir() + u"eula.txt"_s));
+    click("按钮_重启服务器");
+    ASSERT_TRUE(waitFor([&] { return messages.size() == 1; })) << console().toStdString();
+    ASSERT_TRUE(waitForStatus(u"[Offline]"_s));
+    ASSERT_TRUE(waitFor([&] { return f.button(u"按钮_重启服务器"_s)->isEnabled(); }));
+    EXPECT_EQ(f.button(u"按钮_重启服务器"_s)->text(), u"重启服务器"_s);
+    EXPECT_TRUE(f.button(u"按钮_开启服务器"_s)->isEnabled());
+}
+
+TEST_F(ServerRunTest, StopTypedIntoTheConsoleWithCrashRestartOnStartsAgain)
+{
+    acceptEula();
+    gui::Form& f = launch();
+    f.checkBox(u"选择框_崩溃重启"_s)->setChecked(true);
+    click("按钮_开启服务器");
+    ASSERT_TRUE(waitForStatus(u"[Online]"_s));
+    typeCommand(u"stop"_s);
+    ASSERT_TRUE(waitFor([&] { return f.label(u"透明标签_仪表盘崩溃重启"_s)->text() == u"1次"_s; }));
+    ASSERT_TRUE(waitForStatus(u"[Online]"_s));
+}
+
+} // namespace
