@@ -6,6 +6,7 @@
 #include "files/FileManagerPage.h"
 #include "runtime/PlayerList.h"
 #include "runtime/RunHandlers.h"
+#include "runtime/TaskHandlers.h"
 #include "gui/EventRegistry.h"
 
 void InstallAllHandlers(gui::EventRegistry& registry)
@@ -16,4 +17,5 @@ void InstallAllHandlers(gui::EventRegistry& registry)
     InstallServerRunHandlers(registry);
     InstallConsoleHandlers(registry);
     InstallFileManagerPageHandlers(registry);
+    InstallScheduledTaskHandlers(registry);
 }

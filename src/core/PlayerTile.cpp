@@ -1,5 +1,6 @@
 #include "core/PlayerTile.h"
 
+#include "core/DashboardCounts.h"
 #include "core/Launcher.h"
 #include "gui/Form.h"
 #include "gui/widgets/ListView.h"
@@ -15,6 +16,5 @@ void RefreshPlayerTile()
     if (!f)
         return;
     const int players = f->list(u"超级列表框_玩家列表"_s)->rowCount();
-    f->label(u"透明标签_仪表盘玩家数据"_s)
-        ->setText(QString::number(players) + u"/"_s + f->edit(u"编辑框_游戏玩家上限"_s)->text());
+    f->label(u"透明标签_仪表盘玩家数据"_s)->setText(PlayersTileText(players, f->edit(u"编辑框_游戏玩家上限"_s)->text()));
 }

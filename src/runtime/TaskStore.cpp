@@ -1,4 +1,153 @@
 #include "runtime/TaskStore.h"
 
-// The task list stays empty until the scheduled tasks are built.
-void LoadTasks() {}
+#include "core/JsonObject.h"
+#include "core/Launcher.h"
+#include "core/ProgramFolder.h"
+#include "core/TextEncoding.h"
+#include "gui/Form.h"
+#include "gui/widgets/ListView.h"
+#include "runtime/RunControls.h"
+
+#include <QFile>
+#include <QRadioButton>
+#include <QSaveFile>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString itemPath(int index, const char* key)
+{
+    return u"["_s + QString::number(index) + u"]."_s + QLatin1StringView(key);
+}
+
+// Whole numbers up to 2^53 are exact in a JSON number.
+bool isWholeNumber(double value, double minimum)
+{
+    return std::isfinite(value) && value >= minimum && value <= 9007199254740992.0 && value == std::trunc(value);
+}
+
+bool isTaskObject(const JsonObject& json, int index)
+{
+    constexpr int kNumber = 2, kObject = 4, kString = 6;
+    if (json.GetJsonMemberType(u"["_s + QString::number(index) + u"]"_s) != kObject)
+        return false;
+    if (json.GetJsonMemberType(itemPath(index, "id")) != kNumber
+        || json.GetJsonMemberType(itemPath(index, "timer")) != kNumber)
+        return false;
+    if (!isWholeNumber(json.GetJsonMemberNumber(itemPath(index, "timer")), 1))
+        return false;
+    for (const char* key : {"type", "pause", "disposable"})
+        if (json.GetJsonMemberType(itemPath(index, key)) != kString)
+            return false;
+    return true;
+}
+
+QList<TaskRecord> listTasks(const gui::ListView* list)
+{
+    QList<TaskRecord> tasks;
+    for (int row = 0; row < list->rowCount(); ++row)
+        tasks.append(ReadTaskRow(list, row));
+    return tasks;
+}
+
+} // namespace
+
+QString SavedCountdown(const TaskRecord& task, CountdownSaveType type)
+{
+    switch (type) {
+    case CountdownSaveType::KeepAll: return task.countdown;
+    case CountdownSaveType::ResetAll: return task.period;
+    case CountdownSaveType::KeepPaused: break;
+    }
+    return IsPausedCountdown(task.countdown) ? task.countdown : task.period;
+}
+
+QString TasksToJson(const QList<TaskRecord>& tasks, CountdownSaveType type)
+{
+    JsonObject json;
+    for (int i = 0; i < tasks.size(); ++i) {
+        const TaskRecord& task = tasks.at(i);
+        json.AppendJsonArrayItem(u"{}"_s, QString(), true);
+        json.SetJsonMemberNumber(itemPath(i, "id"), double(CellNumber(task.id)));
+        json.SetJsonMemberNumber(itemPath(i, "timer"), double(CellNumber(task.period)));
+        json.SetJsonMember(itemPath(i, "type"), task.content);
+        json.SetJsonMember(itemPath(i, "pause"), SavedCountdown(task, type));
+        json.SetJsonMember(itemPath(i, "disposable"), task.oneTime);
+    }
+    return json.SerialiseJson();
+}
+
+std::optional<QList<TaskRecord>> TasksFromJson(const QString& text)
+{
+    constexpr int kArray = 5;
+    JsonObject json;
+    if (!json.ParseJson(text) || json.GetJsonMemberType() != kArray)
+        return std::nullopt;
+    QList<TaskRecord> tasks;
+    const int count = json.CountJsonArrayItems();
+    for (int i = 0; i < count; ++i) {
+        if (!isTaskObject(json, i))
+            return std::nullopt;
+        tasks.append({json.GetJsonMemberText(itemPath(i, "id")), json.GetJsonMemberText(itemPath(i, "timer")),
+                      json.GetJsonMemberText(itemPath(i, "type")), json.GetJsonMemberText(itemPath(i, "pause")),
+                      json.GetJsonMemberText(itemPath(i, "disposable"))});
+    }
+    return tasks;
+}
+
+CountdownSaveType SelectedCountdownSaveType()
+{
+    gui::Form* f = app::mainForm();
+    if (!f)
+        return CountdownSaveType::KeepPaused;
+    if (f->radio(u"单选框_计划任务_保留全部时间"_s)->isChecked())
+        return CountdownSaveType::KeepAll;
+    if (f->radio(u"单选框_计划任务_全部重新计时"_s)->isChecked())
+        return CountdownSaveType::ResetAll;
+    return CountdownSaveType::KeepPaused;
+}
+
+void SaveTasks()
+{
+    gui::ListView* list = TaskList();
+    if (!list)
+        return;
+    const QString path = ProgramFile(kTaskFileName);
+    if (list->rowCount() == 0) {
+        QFile::remove(path);
+        return;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    file.write(WideToText(TasksToJson(listTasks(list), SelectedCountdownSaveType()), kCodePageSystem));
+    file.commit();
+}
+
+void LoadTasks()
+{
+    gui::ListView* list = TaskList();
+    const QString path = ProgramFile(kTaskFileName);
+    if (!list || !QFile::exists(path))
+        return;
+    QFile file(path);
+    std::optional<QList<TaskRecord>> tasks;
+    if (file.open(QIODevice::ReadOnly))
+        tasks = TasksFromJson(DecodeUtf8OrGbk(file.readAll()));
+    list->clearRows();
+    if (!tasks) {
+        ShowStatusMessage(kTaskFileDamagedMessage);
+        return;
+    }
+    for (const TaskRecord& task : *tasks)
+        WriteTaskRow(list, list->addRow(), task);
+}
+
+void SaveTasksOnClose()
+{
+    if (gui::ListView* list = TaskList(); list && list->rowCount() > 0)
+        SaveTasks();
+}

@@ -1,4 +1,44 @@
 #pragma once
 
-// Reads task.json into the task list of the main window.
+#include "runtime/TaskRecord.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// task.json beside the program: the task list as a compact JSON array, one
+// object per row with the keys id, timer, type, pause and disposable in that
+// order. id and timer are numbers, the rest strings.
+
+// What a task's countdown is saved as (section Task, key CountdownSaveType).
+enum class CountdownSaveType {
+    KeepPaused = 0,  // running tasks save their period, paused ones their paused form
+    KeepAll = 1,     // every countdown as it stands
+    ResetAll = 2,    // every task saves its period, paused ones included
+};
+
+inline const QString kTaskFileName = QStringLiteral("task.json");
+inline const QString kTaskFileDamagedMessage = QStringLiteral("task.json 已损坏或格式不正确,计划任务未载入");
+
+// The `pause` value a task is saved with.
+QString SavedCountdown(const TaskRecord& task, CountdownSaveType type);
+QString TasksToJson(const QList<TaskRecord>& tasks, CountdownSaveType type);
+// The tasks of a task.json text; nothing when the text is not an array of task
+// objects. A task object has a number id, a whole number timer of at least 1
+// second (a shorter one would fire every tick) and the texts type, pause and
+// disposable. Single backslashes of older files are read as a script reads them.
+std::optional<QList<TaskRecord>> TasksFromJson(const QString& text);
+
+// The save type whose radio button is selected now.
+CountdownSaveType SelectedCountdownSaveType();
+
+// Writes the list to task.json, replacing the file whole; an empty list
+// deletes the file instead.
+void SaveTasks();
+// Fills the list from task.json when the file exists. A file that cannot be
+// read or holds no task array leaves the list empty and the file as it is, and
+// is reported in the status bar.
 void LoadTasks();
+// The window is closing: saves a list that has rows; an empty one leaves the file alone.
+void SaveTasksOnClose();

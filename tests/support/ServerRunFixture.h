@@ -38,7 +38,7 @@ protected:
     {
         if (GlobalObjects* g = Globals(); g && g->serverProcess && g->serverProcess->IsProcessRunning()) {
             g->serverProcess->KillProcess();
-            QTest::qWaitFor([g] { return !g->serverProcess->IsProcessRunning(); }, kDeadlineMs);
+            EXPECT_TRUE(QTest::qWaitFor([g] { return !g->serverProcess->IsProcessRunning(); }, kDeadlineMs));
         }
         MainWindowFixture::TearDown();
         ServerState::instance().reset();

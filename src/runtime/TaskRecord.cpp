@@ -1,0 +1,70 @@
+#include "runtime/TaskRecord.h"
+
+#include "core/Launcher.h"
+#include "gui/Form.h"
+#include "gui/widgets/ListView.h"
+
+using namespace Qt::StringLiterals;
+
+bool IsPausedCountdown(const QString& countdown)
+{
+    return countdown.contains(kPausedMark);
+}
+
+QString PausedCountdown(const QString& countdown)
+{
+    return u"["_s + countdown + u"] "_s + kPausedMark;
+}
+
+QString ResumedCountdown(const QString& countdown)
+{
+    return TextBetweenMarkers(countdown, u"["_s, u"] "_s + kPausedMark);
+}
+
+QString TextBetweenMarkers(const QString& text, const QString& left, const QString& right, int start,
+                           bool ignoreCase)
+{
+    const Qt::CaseSensitivity cs = ignoreCase ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    const qsizetype from = text.indexOf(left, start, cs);
+    if (from < 0)
+        return {};
+    const qsizetype inner = from + left.size();
+    const qsizetype to = text.indexOf(right, inner, cs);
+    if (to < 0)
+        return {};
+    return text.mid(inner, to - inner);
+}
+
+qint64 CellNumber(const QString& text)
+{
+    bool ok = false;
+    const qint64 value = text.toLongLong(&ok);
+    return ok ? value : 0;
+}
+
+gui::ListView* TaskList()
+{
+    gui::Form* f = app::mainForm();
+    return f ? f->list(kTaskListName) : nullptr;
+}
+
+TaskRecord ReadTaskRow(const gui::ListView* list, int row)
+{
+    return {list->cell(row, kTaskIdColumn), list->cell(row, kTaskPeriodColumn), list->cell(row, kTaskContentColumn),
+            list->cell(row, kTaskCountdownColumn), list->cell(row, kTaskOneTimeColumn)};
+}
+
+void WriteTaskRow(gui::ListView* list, int row, const TaskRecord& task)
+{
+    list->setCell(row, kTaskIdColumn, task.id);
+    list->setCell(row, kTaskPeriodColumn, task.period);
+    list->setCell(row, kTaskContentColumn, task.content);
+    list->setCell(row, kTaskCountdownColumn, task.countdown);
+    list->setCell(row, kTaskOneTimeColumn, task.oneTime);
+}
+
+void RenumberTasks(gui::ListView* list)
+{
+    for (int row = 0; row < list->rowCount(); ++row)
+        list->setCell(row, kTaskIdColumn, QString::number(row + 1));
+}

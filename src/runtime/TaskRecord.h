@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+
+namespace gui {
+class ListView;
+}
+
+// One scheduled task as the task list holds it: a row of 超级列表框_计划任务,
+// every cell a text. The list itself is the only store of the tasks in memory.
+struct TaskRecord {
+    QString id;         // position in the list counted from 1
+    QString period;     // repeat period in seconds
+    QString content;    // "开启服务器", "关闭服务器", "重启服务器" or a console command
+    QString countdown;  // remaining seconds, or the paused form "[25] 已暂停"
+    QString oneTime;    // "真" runs once and is removed, "假" repeats
+
+    bool operator==(const TaskRecord&) const = default;
+};
+
+enum TaskColumn { kTaskIdColumn = 0, kTaskPeriodColumn, kTaskContentColumn, kTaskCountdownColumn, kTaskOneTimeColumn };
+
+inline const QString kTaskListName = QStringLiteral("超级列表框_计划任务");
+inline const QString kTaskTimerName = QStringLiteral("时钟_计划任务");
+inline constexpr int kTaskTimerPeriodMs = 1000;
+
+inline const QString kTaskStartServer = QStringLiteral("开启服务器");
+inline const QString kTaskStopServer = QStringLiteral("关闭服务器");
+inline const QString kTaskRestartServer = QStringLiteral("重启服务器");
+inline const QString kTaskOneTimeYes = QStringLiteral("真");
+inline const QString kTaskOneTimeNo = QStringLiteral("假");
+
+// A paused task's countdown contains this mark, wherever it stands.
+inline const QString kPausedMark = QStringLiteral("已暂停");
+
+bool IsPausedCountdown(const QString& countdown);
+// "[" + countdown + "] 已暂停".
+QString PausedCountdown(const QString& countdown);
+// The seconds inside a paused countdown; the empty text for one that is not paused.
+QString ResumedCountdown(const QString& countdown);
+
+// Finds `left` from `start`, then `right` after it, and answers what lies
+// between; the empty text when either marker is missing.
+QString TextBetweenMarkers(const QString& text, const QString& left, const QString& right, int start = 0,
+                           bool ignoreCase = false);
+
+// A cell holding a whole number; anything else counts 0.
+qint64 CellNumber(const QString& text);
+
+// The task list of the main window (nullptr while there is none).
+gui::ListView* TaskList();
+TaskRecord ReadTaskRow(const gui::ListView* list, int row);
+void WriteTaskRow(gui::ListView* list, int row, const TaskRecord& task);
+// Column 0 of every row becomes its position counted from 1.
+void RenumberTasks(gui::ListView* list);
