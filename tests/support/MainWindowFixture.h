@@ -45,6 +45,10 @@ protected:
 
     void TearDown() override
     {
+        // Every unit name the handlers used exists with the kind they expect.
+        if (gui::Form* f = app::mainForm()) {
+            EXPECT_TRUE(f->lookupFailures().isEmpty()) << f->lookupFailures().join(QStringLiteral(", ")).toStdString();
+        }
         app::UnloadMainWindow();
         ReleaseGlobalObjects();
         gui::testing::setMessageResponder(nullptr);
