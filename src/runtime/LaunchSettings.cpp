@@ -8,7 +8,9 @@
 #include "core/Settings.h"
 #include "desktop/Balloon.h"
 #include "gui/Form.h"
+#include "core/NaturalOrder.h"
 #include "gui/widgets/FileDialogUnit.h"
+#include "platform/JavaLocations.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -16,20 +18,11 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSaveFile>
-#include <QSet>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-QString g_javaFolder;
-
-QString javaFolder()
-{
-    return g_javaFolder.isEmpty() ? u"/usr/lib/jvm"_s : g_javaFolder;
-}
-
 gui::Form& form()
 {
     return *app::mainForm();
@@ -51,44 +44,6 @@ void selectEntry(QComboBox* list, const QString& text)
     list->setCurrentIndex(i >= 0 ? i : 0);
 }
 
-// Names in the order a person expects: case ignored, numbers by value
-// (paper-9.jar before paper-10.jar).
-bool naturalLess(const QString& a, const QString& b)
-{
-    qsizetype i = 0, j = 0;
-    while (i < a.size() && j < b.size()) {
-        if (a[i].isDigit() && b[j].isDigit()) {
-            qsizetype ei = i, ej = j;
-            while (ei < a.size() && a[ei].isDigit())
-                ++ei;
-            while (ej < b.size() && b[ej].isDigit())
-                ++ej;
-            const QString na = a.mid(i, ei - i), nb = b.mid(j, ej - j);
-            const QString ta = na.size() > 1 ? QString(na).remove(QRegularExpression(u"^0+(?=.)"_s)) : na;
-            const QString tb = nb.size() > 1 ? QString(nb).remove(QRegularExpression(u"^0+(?=.)"_s)) : nb;
-            if (ta.size() != tb.size())
-                return ta.size() < tb.size();
-            if (const int c = ta.compare(tb); c != 0)
-                return c < 0;
-            i = ei;
-            j = ej;
-            continue;
-        }
-        const QChar ca = a[i].toCaseFolded(), cb = b[j].toCaseFolded();
-        if (ca != cb)
-            return ca < cb;
-        ++i;
-        ++j;
-    }
-    if ((a.size() - i) != (b.size() - j))
-        return (a.size() - i) < (b.size() - j);
-    return a < b;
-}
-
-void sortNatural(QStringList& names)
-{
-    std::sort(names.begin(), names.end(), naturalLess);
-}
 
 // Copies over an existing file safely: the target is replaced only by a
 // complete copy, never removed first.
@@ -118,38 +73,6 @@ bool copyReplacing(const QString& source, const QString& target)
 }
 } // namespace
 
-namespace testing {
-void setJavaFolder(const QString& folder)
-{
-    g_javaFolder = folder;
-}
-} // namespace testing
-
-QStringList FindJavaInstallations(const QString& folder)
-{
-    QStringList found;
-    QSet<QString> seen;
-    const QFileInfoList dirs = QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
-    // Real folders first, so an installation reached also through a link (such
-    // as default-java) is listed under its own name.
-    for (const bool links : {false, true}) {
-        for (const QFileInfo& dir : dirs) {
-            if (dir.isSymLink() != links)
-                continue;
-            const QFileInfo java(dir.absoluteFilePath() + u"/bin/java"_s);
-            if (!java.isFile() || !java.isExecutable())
-                continue;
-            const QString real = java.canonicalFilePath();
-            if (seen.contains(real))
-                continue;
-            seen.insert(real);
-            found << java.absoluteFilePath();
-        }
-    }
-    sortNatural(found);
-    return found;
-}
-
 QStringList FindCoreJars(const QString& folder)
 {
     QStringList jars;
@@ -157,7 +80,7 @@ QStringList FindCoreJars(const QString& folder)
     for (const QFileInfo& f : files)
         if (f.suffix().compare(u"jar"_s, Qt::CaseInsensitive) == 0)
             jars << f.fileName();
-    sortNatural(jars);
+    SortNaturally(jars);
     return jars;
 }
 
@@ -181,7 +104,7 @@ void FillJavaList()
     QComboBox* list = form().combo(u"组合框_Java列表"_s);
     list->clear();
     list->addItem(kDefaultJavaEntry);
-    list->addItems(FindJavaInstallations(javaFolder()));
+    list->addItems(FindJavaInstallations(JavaFolder()));
     selectEntry(list, chosen);
 }
 

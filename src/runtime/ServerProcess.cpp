@@ -1,5 +1,7 @@
 #include "runtime/ServerProcess.h"
 
+#include "platform/ProcessEnvironment.h"
+
 ServerProcess::ServerProcess() = default;
 
 ServerProcess::~ServerProcess()
@@ -14,27 +16,6 @@ ServerProcess::~ServerProcess()
         return;
     }
     delete process_;
-}
-
-QProcessEnvironment ServerProcess::ChildEnvironment(const QProcessEnvironment& inherited)
-{
-    QProcessEnvironment env = inherited;
-    auto isUtf8 = [](const QString& v) {
-        const QString l = v.toLower();
-        return l.contains(QLatin1String("utf-8")) || l.contains(QLatin1String("utf8"));
-    };
-    // The effective locale is LC_ALL, else LC_CTYPE, else LANG.
-    QString effective = env.value(QStringLiteral("LC_ALL"));
-    if (effective.isEmpty())
-        effective = env.value(QStringLiteral("LC_CTYPE"));
-    if (effective.isEmpty())
-        effective = env.value(QStringLiteral("LANG"));
-    if (!isUtf8(effective)) {
-        env.remove(QStringLiteral("LC_ALL"));
-        env.insert(QStringLiteral("LC_CTYPE"), QStringLiteral("C.UTF-8"));
-        env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
-    }
-    return env;
 }
 
 void ServerProcess::discardProcess()
@@ -55,7 +36,7 @@ bool ServerProcess::StartPipedProcess(const QString& program, const QStringList&
     process_ = new QProcess(this);
     process_->setProcessChannelMode(QProcess::MergedChannels);
     process_->setWorkingDirectory(workingFolder);
-    process_->setProcessEnvironment(ChildEnvironment(QProcessEnvironment::systemEnvironment()));
+    process_->setProcessEnvironment(Utf8ChildEnvironment(QProcessEnvironment::systemEnvironment()));
     ended_ = false;
     QProcess* p = process_;
     connect(p, &QProcess::readyReadStandardOutput, this, &ServerProcess::outputReady);

@@ -35,10 +35,6 @@ public:
     quintptr FindProcessWindow() const { return 0; }
     bool TypeIntoWindow(quintptr window, const QByteArray& text);
 
-    // The environment the child gets: the launcher's, with a UTF-8 locale when
-    // the inherited one is not UTF-8.
-    static QProcessEnvironment ChildEnvironment(const QProcessEnvironment& inherited);
-
 Q_SIGNALS:
     void outputReady();
     // The child ended (after it had started), or it could not be started.

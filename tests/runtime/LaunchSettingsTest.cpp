@@ -1,6 +1,8 @@
 // The Java and core lists, installing a core, start scripts and max-players.
 #include "runtime/LaunchSettings.h"
 
+#include "platform/JavaLocations.h"
+
 #include "support/MainWindowFixture.h"
 
 #include "config/ServerProperties.h"
