@@ -53,3 +53,27 @@ TEST(LogModel, PiecesKeepTheirStyles)
 }
 
 } // namespace
+
+#include "gui/widgets/LogView.h"
+
+namespace {
+
+TEST(LogView, ALongLineWidensTheRowsSoItCanBeScrolledTo)
+{
+    gui::LogView view;
+    view.resize(300, 200);
+    view.show();
+    const gui::TextStyle style{view.font(), Qt::black};
+    view.appendText(u"short\n"_s, style);
+    view.flushNow();
+    EXPECT_EQ(view.contentWidth(), 0);
+    view.appendText(QString(400, u'x') + u"\n"_s, style);
+    view.flushNow();
+    EXPECT_GT(view.contentWidth(), view.viewport()->width());
+    EXPECT_EQ(view.logModel()->widestLine(), QString(400, u'x'));
+    view.clearText();
+    EXPECT_EQ(view.contentWidth(), 0);
+    EXPECT_TRUE(view.logModel()->widestLine().isEmpty());
+}
+
+} // namespace

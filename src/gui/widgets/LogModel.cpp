@@ -55,6 +55,10 @@ void LogModel::append(QStringView text, int styleId)
                 line.runs.push_back(Run{start, int(clean.size()), styleId});
             }
         }
+        if (const Line& line = lines_.back(); line.text.size() > widestText_.size()) {
+            widestText_ = line.text;
+            widestStyle_ = line.runs.empty() ? styleId : line.runs.front().style;
+        }
         if (hasBreak)
             lastLineOpen_ = false;
         pos = end + 1;
@@ -100,6 +104,8 @@ void LogModel::clear()
     lastShownGrew_ = false;
     openLineShown_ = false;
     pendingChange_ = false;
+    widestText_.clear();
+    widestStyle_ = 0;
     endResetModel();
 }
 

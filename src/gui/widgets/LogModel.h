@@ -58,6 +58,10 @@ public:
     int lineCount() const { return int(lines_.size()); }
     const Line& line(int index) const { return lines_.at(size_t(index)); }
     QString plainText() const;
+    // The longest line held so far (by characters) and its first style, for
+    // the box's width; it stays until the box is cleared.
+    const QString& widestLine() const { return widestText_; }
+    int widestLineStyle() const { return widestStyle_; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -78,6 +82,8 @@ private:
     bool lastShownGrew_ = false;
     bool openLineShown_ = false;  // the open last line is already a row
     bool pendingChange_ = false;
+    QString widestText_;
+    int widestStyle_ = 0;
 };
 
 } // namespace gui

@@ -15,7 +15,7 @@ constexpr int kFrameIntervalMs = 33;
 // Paints one line as its coloured runs; every run is drawn in its own font.
 class RunDelegate : public QStyledItemDelegate {
 public:
-    RunDelegate(LogModel* model, QObject* parent) : QStyledItemDelegate(parent), model_(model) {}
+    RunDelegate(LogModel* model, LogView* view) : QStyledItemDelegate(view), model_(model), view_(view) {}
 
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
@@ -42,11 +42,12 @@ public:
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override
     {
-        return QSize(option.rect.width(), QFontMetrics(option.font).height() + 2);
+        return QSize(std::max(view_->viewport()->width(), view_->contentWidth()), QFontMetrics(option.font).height() + 2);
     }
 
 private:
     LogModel* model_;
+    LogView* view_;
 };
 } // namespace
 
@@ -57,7 +58,8 @@ LogView::LogView(QWidget* parent) : QListView(parent), model_(new LogModel(10000
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     flushTimer_.setSingleShot(true);
     flushTimer_.setInterval(kFrameIntervalMs);
@@ -82,6 +84,8 @@ void LogView::clearText()
 {
     flushTimer_.stop();
     model_->clear();
+    measuredChars_ = 0;
+    contentWidth_ = 0;
     Q_EMIT appended();
 }
 
@@ -101,6 +105,17 @@ void LogView::flushNow()
 {
     flushTimer_.stop();
     model_->flush();
+    // A line longer than any before widens the rows once; measuring only the
+    // widest line keeps this cheap during floods.
+    if (model_->widestLine().size() > measuredChars_) {
+        measuredChars_ = model_->widestLine().size();
+        const QFont font = model_->style(model_->widestLineStyle()).font;
+        const int width = QFontMetrics(font).horizontalAdvance(model_->widestLine()) + 8;
+        if (width > viewport()->width() && width > contentWidth_) {
+            contentWidth_ = width;
+            doItemsLayout();
+        }
+    }
     if (scrollPending_) {
         scrollPending_ = false;
         scrollToBottom();

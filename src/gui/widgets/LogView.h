@@ -27,6 +27,8 @@ public:
     void flushNow();
     // Text of the selected lines, joined by line ends.
     QString selectedText() const;
+    // The width of the widest line seen, so long lines can be scrolled to.
+    int contentWidth() const { return contentWidth_; }
 
 Q_SIGNALS:
     void appended();
@@ -40,6 +42,8 @@ private:
     LogModel* model_;
     QTimer flushTimer_;
     bool scrollPending_ = false;
+    int contentWidth_ = 0;
+    qsizetype measuredChars_ = 0;
 };
 
 } // namespace gui
