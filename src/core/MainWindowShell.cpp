@@ -141,7 +141,8 @@ void HandleMainWindowCreated()
     if (g && g->taskbarButton) {
         g->taskbarButton->CreateTaskbarList();
         g->taskbarButton->HookOwner(w);
-        SetUpThumbnailButtons();
+        g->taskbarButton->setButtonCreatedHandler([] { SetUpThumbnailButtons(); });
+        g->taskbarButton->setThumbnailClickHandler([](int id) { OnThumbnailButtonClick(id); });
         g->taskbarButton->CreateTaskbarList();
     }
 

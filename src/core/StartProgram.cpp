@@ -20,8 +20,12 @@ int StartProgram()
 
     BuildGlobalObjects();
     gui::registerExitRoutine(&ReleaseGlobalObjects);
-    // Whatever ends the loop, the exit routines run once.
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { gui::runExitRoutines(); });
+    // Whatever ends the loop, the window goes first (its "about to be destroyed"
+    // event still finds every global object), then the exit routines run once.
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] {
+        app::UnloadMainWindow();
+        gui::runExitRoutines();
+    });
 
     app::LoadMainWindow();
     const int code = QApplication::exec();

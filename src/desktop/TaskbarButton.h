@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 class QWidget;
 
 // The program's taskbar button: progress and thumbnail buttons where the desktop
@@ -18,9 +20,16 @@ public:
     bool SetProgressState(int) { return false; }
     // Thumbnail buttons below the taskbar preview: none on this desktop.
     bool AddThumbnailButtons(int /*count*/) { return false; }
+    // Called when the desktop reports the taskbar button as created, and when a
+    // thumbnail button is clicked (with its id). A desktop without a taskbar
+    // list never calls them.
+    void setButtonCreatedHandler(std::function<void()> handler) { buttonCreated_ = std::move(handler); }
+    void setThumbnailClickHandler(std::function<void(int)> handler) { thumbnailClicked_ = std::move(handler); }
     void HookOwner(QWidget* owner) { owner_ = owner; }
     QWidget* owner() const { return owner_; }
 
 private:
     QWidget* owner_ = nullptr;
+    std::function<void()> buttonCreated_;
+    std::function<void(int)> thumbnailClicked_;
 };

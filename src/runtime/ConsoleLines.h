@@ -14,8 +14,10 @@ public:
     // (a CR before the LF is dropped).
     QStringList feed(const QByteArray& bytes);
     // The bytes of a line that has not ended yet, decoded; they are taken out,
-    // so the rest of that line arrives as a new piece.
-    QString takePartial();
+    // so the rest of that line arrives as a new piece. A character whose bytes
+    // have not all arrived stays behind for the next read.
+    // At the end of the output (`final`) everything is taken.
+    QString takePartial(bool final = false);
     bool hasPartial() const { return !pending_.isEmpty(); }
     void clear() { pending_.clear(); }
 

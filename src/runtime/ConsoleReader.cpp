@@ -42,7 +42,7 @@ ConsoleReader::ConsoleReader()
 {
     quietTimer_.setSingleShot(true);
     quietTimer_.setInterval(kQuietFlushMs);
-    connect(&quietTimer_, &QTimer::timeout, this, &ConsoleReader::flushPartial);
+    connect(&quietTimer_, &QTimer::timeout, this, [this] { flushPartial(); });
 }
 
 void ConsoleReader::attach(ServerProcess* process)
@@ -69,10 +69,13 @@ void ConsoleReader::ReadServerOutput()
         quietTimer_.stop();
 }
 
-void ConsoleReader::flushPartial()
+void ConsoleReader::flushPartial(bool final)
 {
-    if (lines_.hasPartial())
-        handleLines({lines_.takePartial()}, false);
+    if (!lines_.hasPartial())
+        return;
+    const QString piece = lines_.takePartial(final);
+    if (!piece.isEmpty())
+        handleLines({piece}, false);
 }
 
 void ConsoleReader::onProcessEnded()
@@ -81,7 +84,7 @@ void ConsoleReader::onProcessEnded()
     // the last lines usually explain a failed start.
     ReadServerOutput();
     quietTimer_.stop();
-    flushPartial();
+    flushPartial(true);
     OnServerStopped();
 }
 

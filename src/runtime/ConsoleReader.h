@@ -28,7 +28,7 @@ public:
 private:
     ConsoleReader();
     void onProcessEnded();
-    void flushPartial();
+    void flushPartial(bool final = false);
     void goOnline();
 
     QPointer<ServerProcess> process_;

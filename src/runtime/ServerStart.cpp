@@ -45,23 +45,23 @@ LaunchInputs LaunchInputsFromWindow()
     return in;
 }
 
-void StartServer()
+bool StartServer()
 {
     gui::Form* f = app::mainForm();
     GlobalObjects* g = Globals();
     if (!f || !g || !g->serverProcess)
-        return;
+        return false;
     ServerState& state = ServerState::instance();
     ServerProcess& process = *g->serverProcess;
     if (state.running() || process.IsProcessRunning())
-        return;
+        return false;
 
     const LaunchCommand command = BuildLaunchCommand(
         LaunchInputsFromWindow(), [](const QString& path) { return QFileInfo(path).isFile(); });
     if (!command.argumentsValid) {
         ShowBalloon(u"错误"_s, u"额外启动参数中的引号没有成对出现,请检查后重试"_s, 3, 0);
         ShowStatusMessage(u"额外启动参数中的引号没有成对出现,请检查后重试"_s);
-        return;
+        return false;
     }
 
     SetStartControlsEnabled(false);
@@ -77,6 +77,7 @@ void StartServer()
     SetTaskbarProgressState(1);
     ShowBalloon(u"提示"_s, u"正在启动服务器,请稍后..."_s, 1, 0);
     ShowStatusMessage(u"正在启动服务器,请稍后..."_s);
+    return true;
 }
 
 QByteArray EulaFileText()

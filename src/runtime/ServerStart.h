@@ -9,7 +9,9 @@ LaunchInputs LaunchInputsFromWindow();
 
 // Starts the Minecraft server with the launch settings of the main window. A
 // start while a run is active is refused: two servers on one world corrupt it.
-void StartServer();
+// Returns whether a run began (its end is reported like any other, even when
+// the program then fails to start).
+bool StartServer();
 // Asks the user to accept the EULA; on OK writes eula.txt and starts again.
 void ConfirmEula();
 // The bytes of eula.txt: three lines joined by CR LF, no line end after the last.

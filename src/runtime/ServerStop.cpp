@@ -111,10 +111,11 @@ void ForceKillServer()
         return;
     p->KillProcess();
     ShowBalloon(u"提示"_s, u"服务端已被强制关闭\r\n可能会因为强制关闭造成数据丢失"_s, 2, 0);
-    ServerState::instance().setRunning(false);
     disarmCrashRestart();
     SetStopControlsEnabled(false);
-    // The start controls come back when the process has ended (stopped routine).
+    // The run counts as active, and the start controls stay off, until the
+    // killed process has ended (stopped routine): closing the launcher in the
+    // meantime would leave it unwatched.
 }
 
 void RestartServer()
@@ -164,7 +165,9 @@ void OnServerStopped()
         s.restart = RunSession::Restart::WaitingForOnline;
         ShowBalloon(u"提示"_s, u"正在重启服务器,这需要一些时间"_s, 1, 0);
         f->timer(u"重启时钟"_s)->setPeriod(kRestartTickMs);
-        StartServer();
+        // A start that is refused brings no run and no end: the restart is over.
+        if (!StartServer())
+            finishRestart();
         return;
     }
     if (s.restart == RunSession::Restart::WaitingForOnline) {

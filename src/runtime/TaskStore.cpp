@@ -37,7 +37,7 @@ bool isTaskObject(const JsonObject& json, int index)
     if (json.GetJsonMemberType(itemPath(index, "id")) != kNumber
         || json.GetJsonMemberType(itemPath(index, "timer")) != kNumber)
         return false;
-    if (!isWholeNumber(json.GetJsonMemberNumber(itemPath(index, "timer")), 1))
+    if (!isWholeNumber(json.GetJsonMemberNumber(itemPath(index, "timer")), 0))
         return false;
     for (const char* key : {"type", "pause", "disposable"})
         if (json.GetJsonMemberType(itemPath(index, key)) != kString)
@@ -91,9 +91,14 @@ std::optional<QList<TaskRecord>> TasksFromJson(const QString& text)
     for (int i = 0; i < count; ++i) {
         if (!isTaskObject(json, i))
             return std::nullopt;
-        tasks.append({json.GetJsonMemberText(itemPath(i, "id")), json.GetJsonMemberText(itemPath(i, "timer")),
-                      json.GetJsonMemberText(itemPath(i, "type")), json.GetJsonMemberText(itemPath(i, "pause")),
-                      json.GetJsonMemberText(itemPath(i, "disposable"))});
+        TaskRecord task{json.GetJsonMemberText(itemPath(i, "id")), json.GetJsonMemberText(itemPath(i, "timer")),
+                        json.GetJsonMemberText(itemPath(i, "type")), json.GetJsonMemberText(itemPath(i, "pause")),
+                        json.GetJsonMemberText(itemPath(i, "disposable"))};
+        // The Windows program let a period of 0 seconds through; such a task
+        // would run every second, so it is loaded paused for the user to mend.
+        if (CellNumber(task.period) < 1 && !IsPausedCountdown(task.countdown))
+            task.countdown = PausedCountdown(task.countdown);
+        tasks.append(task);
     }
     return tasks;
 }

@@ -66,6 +66,20 @@ TEST_F(SettingsTest, ValuesLoadIntoTheirControls)
     EXPECT_TRUE(f.lookupFailures().isEmpty()) << f.lookupFailures().join(u", "_s).toStdString();
 }
 
+TEST_F(SettingsTest, OnlyZhenChecksABox)
+{
+    for (const char* value : {"true", "1", "TRUE", "是"}) {
+        writeConfig(QByteArray("[Window]\nFirsttime=false\nTop=") + value + "\nMinimize=" + value + "\nOpenRun=" + value
+                    + "\nFileTreeFold=" + value + "\n[Core]\nModed64=" + value + "\nModedfml=" + value + "\n");
+        gui::Form& f = start();
+        for (const char* box : {"选择框_窗口置顶", "选择框_禁止托盘", "选择框_启动自动开服", "选择框_结构图显示加减框",
+                                "选择框_d64模式", "选择框_dfml模式"})
+            EXPECT_FALSE(f.checkBox(QString::fromUtf8(box))->isChecked()) << box << " with " << value;
+        app::UnloadMainWindow();
+        ReleaseGlobalObjects();
+    }
+}
+
 TEST_F(SettingsTest, TrueValuesAndChoicesLoad)
 {
     writeConfig("[Window]\nFirsttime=false\nTop=真\nMinimize=真\nFileTreeFold=真\n"
@@ -106,6 +120,14 @@ TEST_F(SettingsTest, MissingFileGivesDefaultsAndLoadingWritesNothing)
     EXPECT_TRUE(f.radio(u"单选框_英文格式配置文件"_s)->isChecked());
     EXPECT_TRUE(f.radio(u"单选框_使用UTF8编码"_s)->isChecked());
     EXPECT_FALSE(f.checkBox(u"选择框_d64模式"_s)->isChecked());
+    EXPECT_FALSE(f.checkBox(u"选择框_dfml模式"_s)->isChecked());
+    EXPECT_FALSE(f.checkBox(u"选择框_窗口置顶"_s)->isChecked());
+    EXPECT_FALSE(f.checkBox(u"选择框_禁止托盘"_s)->isChecked());
+    EXPECT_FALSE(f.checkBox(u"选择框_启动自动开服"_s)->isChecked());
+    EXPECT_FALSE(f.checkBox(u"选择框_结构图显示加减框"_s)->isChecked());
+    EXPECT_EQ(f.tab(u"选择夹_文件管理"_s)->currentIndex(), 0);
+    EXPECT_TRUE(f.radio(u"单选框_计划任务_保留暂停时间"_s)->isChecked());
+    EXPECT_EQ(f.edit(u"编辑框_额外启动参数"_s)->text(), u""_s);
     EXPECT_EQ(f.window()->windowTitle(), f.definition().title);
 }
 

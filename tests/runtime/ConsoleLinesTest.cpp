@@ -47,3 +47,30 @@ TEST(ConsoleLines, PartialLineIsTakenOutWhole)
 }
 
 } // namespace
+
+namespace {
+TEST(ConsoleLines, APauseInsideACharacterDoesNotBreakIt)
+{
+    struct Case {
+        QByteArray bytes;   // the line so far, cut inside its last character
+        QByteArray rest;
+        QString shownFirst;
+    };
+    const QByteArray utf8 = u"在线玩家"_s.toUtf8();
+    const QByteArray gbk = WideToText(u"在线玩家"_s, kCodePageGbk);
+    const Case cases[] = {
+        {utf8.left(utf8.size() - 1), utf8.right(1) + "\n", u"在线玩"_s},
+        {utf8.left(utf8.size() - 2), utf8.right(2) + "\n", u"在线玩"_s},
+        {gbk.left(gbk.size() - 1), gbk.right(1) + "\n", u"在线玩"_s},
+        {"> ", "ok\n", u"> "_s},
+    };
+    for (const Case& c : cases) {
+        ConsoleLines lines;
+        lines.feed(c.bytes);
+        EXPECT_EQ(lines.takePartial(), c.shownFirst);
+        const QStringList rest = lines.feed(c.rest);
+        ASSERT_EQ(rest.size(), 1);
+        EXPECT_EQ(c.shownFirst + rest.first(), c.bytes.startsWith(">") ? u"> ok"_s : u"在线玩家"_s);
+    }
+}
+} // namespace

@@ -108,8 +108,8 @@ TEST_F(ServerRunTest, ForceStopConfirmed)
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages.first().title, u"危险行为"_s);
     EXPECT_EQ(messages.first().buttons, gui::MsgButtons::YesNo);
-    EXPECT_FALSE(ServerRunning());
     ASSERT_TRUE(waitForStatus(u"[Offline]"_s));
+    EXPECT_FALSE(ServerRunning());
     EXPECT_TRUE(f.button(u"按钮_开启服务器"_s)->isEnabled());
     EXPECT_EQ(f.label(u"透明标签_仪表盘崩溃重启"_s)->text(), u"未启用功能"_s);
     EXPECT_EQ(Globals()->trayIcon->balloons().last().text, u"服务端已被强制关闭\r\n可能会因为强制关闭造成数据丢失"_s);

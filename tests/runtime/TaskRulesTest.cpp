@@ -157,7 +157,6 @@ TEST(TaskRulesTest, TaskFileTextsThatAreNoTaskList)
         "[null]",
         "[{\"timer\":60,\"type\":\"a\",\"pause\":\"60\",\"disposable\":\"假\"}]",
         "[{\"id\":1,\"type\":\"a\",\"pause\":\"60\",\"disposable\":\"假\"}]",
-        "[{\"id\":1,\"timer\":0,\"type\":\"a\",\"pause\":\"60\",\"disposable\":\"假\"}]",
         "[{\"id\":1,\"timer\":-5,\"type\":\"a\",\"pause\":\"60\",\"disposable\":\"假\"}]",
         "[{\"id\":1,\"timer\":1.5,\"type\":\"a\",\"pause\":\"60\",\"disposable\":\"假\"}]",
         "[{\"id\":1,\"timer\":\"60\",\"type\":\"a\",\"pause\":\"60\",\"disposable\":\"假\"}]",
@@ -172,6 +171,12 @@ TEST(TaskRulesTest, TaskFileTextsThatAreNoTaskList)
 
     ASSERT_TRUE(TasksFromJson(u"[]"_s).has_value());
     EXPECT_TRUE(TasksFromJson(u"[]"_s)->isEmpty());
+
+    // A 0-second task is a task: it loads, paused, so it can never fire every second.
+    const auto zero = TasksFromJson(u"[{\"id\":1,\"timer\":0,\"type\":\"a\",\"pause\":\"60\",\"disposable\":\"假\"}]"_s);
+    ASSERT_TRUE(zero.has_value());
+    ASSERT_EQ(zero->size(), 1);
+    EXPECT_EQ(zero->first().countdown, u"[60] 已暂停"_s);
 }
 
 TEST(TaskRulesTest, OlderFilesWithSingleBackslashesLoad)

@@ -174,7 +174,6 @@ TEST_F(TaskStoreTest, DamagedFileIsReportedAndKeptUntilTheListChanges)
     const QByteArray damaged[] = {
         "[{\"id\":1,\"timer\":60,",
         "{\"tasks\":[]}",
-        "[{\"id\":1,\"timer\":0,\"type\":\"say a\",\"pause\":\"0\",\"disposable\":\"假\"}]",
         "\xff\xfe\x00garbage",
     };
     for (const QByteArray& bytes : damaged) {
@@ -217,6 +216,22 @@ TEST_F(TaskStoreTest, SaveLeavesNoTemporaryFileBehind)
     EXPECT_TRUE(files.contains(u"task.json"_s));
     for (const QString& name : files)
         EXPECT_TRUE(name == u"task.json"_s || name == u"config.ini"_s) << name.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TaskStoreTest, ZeroSecondTaskFromTheWindowsProgramLoadsPaused)
+{
+    writeTaskFile("[{\"id\":1,\"timer\":0,\"type\":\"say a\",\"pause\":\"0\",\"disposable\":\"假\"},"
+                  "{\"id\":2,\"timer\":60,\"type\":\"say b\",\"pause\":\"60\",\"disposable\":\"假\"}]");
+    startOnTaskPage();
+    ASSERT_EQ(list()->rowCount(), 2);
+    EXPECT_EQ(list()->cell(0, 3), u"[0] 已暂停"_s);
+    tick(3);
+    EXPECT_EQ(list()->cell(0, 3), u"[0] 已暂停"_s);
+    EXPECT_EQ(list()->cell(1, 3), u"57"_s);
 }
 
 } // namespace
