@@ -20,6 +20,7 @@
 #include "gui/widgets/ListView.h"
 #include "gui/widgets/StatusBar.h"
 #include "gui/widgets/Timer.h"
+#include "runtime/ConsoleColouring.h"
 #include "runtime/ConsoleOutput.h"
 #include "runtime/ConsoleStyles.h"
 #include "runtime/ServerStop.h"
@@ -159,7 +160,7 @@ void HandleMainWindowCreated()
     }
 
     // 8.-9. Console styles.
-    ConsoleDefaultStyle() = ConsoleStyle{u"微软雅黑"_s, 8, 0};
+    ConsoleDefaultStyle() = BuildConsoleDefaultStyle();
     RebuildConsoleKeywordStyles(f.checkBox(u"选择框_文本上色"_s)->isChecked());
 
     // 10. Server properties, tasks, dashboard, tip and slogan.

@@ -28,8 +28,5 @@ int StartProgram()
     });
 
     app::LoadMainWindow();
-    const int code = QApplication::exec();
-    app::UnloadMainWindow();
-    gui::runExitRoutines();
-    return code;
+    return QApplication::exec();
 }

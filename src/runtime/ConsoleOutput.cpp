@@ -9,7 +9,6 @@
 #include "runtime/ConsoleTranslation.h"
 #include "runtime/PlayerList.h"
 
-
 using namespace Qt::StringLiterals;
 
 ConsoleKeywordTable& ConsoleKeywordStyles()

@@ -106,19 +106,6 @@ QList<PlayerEvent> ParsePlayerEvents(const QString& text)
     return events;
 }
 
-void ApplyPlayerEvents(QStringList& players, const QList<PlayerEvent>& events)
-{
-    for (const PlayerEvent& event : events) {
-        if (event.kind == PlayerEventKind::Join) {
-            players.append(event.name);
-        } else {
-            const qsizetype row = players.indexOf(event.name);
-            if (row >= 0)
-                players.removeAt(row);
-        }
-    }
-}
-
 const QList<PlayerMenuCommand>& PlayerMenuCommands()
 {
     static const QList<PlayerMenuCommand> commands{

@@ -33,8 +33,19 @@ QList<PlayerEvent> ParsePlayerEvents(const QString& text);
 
 // Applies events to a list of names: a Join appends its name (a player who logs
 // in twice gets two rows); a Leave removes the first row equal to its name,
-// compared exactly, and changes nothing when there is none.
-void ApplyPlayerEvents(QStringList& players, const QList<PlayerEvent>& events);
+// compared exactly, and changes nothing when there is none. `Rows` is any list
+// of names with append, indexOf and removeAt (a QStringList, the player list).
+template <typename Rows>
+void ApplyPlayerEvents(Rows& rows, const QList<PlayerEvent>& events)
+{
+    for (const PlayerEvent& event : events) {
+        if (event.kind == PlayerEventKind::Join) {
+            rows.append(event.name);
+        } else if (const qsizetype row = rows.indexOf(event.name); row >= 0) {
+            rows.removeAt(row);
+        }
+    }
+}
 
 // One item of the player list's pop-up menu: the command sent is the prefix
 // followed directly by the selected player's name.

@@ -23,6 +23,20 @@ gui::ListView* playerList(gui::Form& f)
 {
     return f.list(u"超级列表框_玩家列表"_s);
 }
+
+// The player list's rows as a list of names, for the join and leave rule.
+struct PlayerRows {
+    gui::ListView* list;
+    void append(const QString& name) { list->addRow(name); }
+    qsizetype indexOf(const QString& name) const
+    {
+        for (int r = 0; r < list->rowCount(); ++r)
+            if (list->cell(r, 0) == name)
+                return r;
+        return -1;
+    }
+    void removeAt(qsizetype row) { list->removeRow(int(row)); }
+};
 } // namespace
 
 void FollowPlayers(const QString& serverText)
@@ -33,20 +47,8 @@ void FollowPlayers(const QString& serverText)
     const QList<PlayerEvent> events = ParsePlayerEvents(serverText);
     if (events.isEmpty())
         return;
-    gui::ListView* list = playerList(*f);
-    for (const PlayerEvent& e : events) {
-        if (e.kind == PlayerEventKind::Join) {
-            list->addRow(e.name);
-            continue;
-        }
-        const int rows = list->rowCount();
-        for (int r = 0; r < rows; ++r) {
-            if (list->cell(r, 0) == e.name) {
-                list->removeRow(r);
-                break;
-            }
-        }
-    }
+    PlayerRows rows{playerList(*f)};
+    ApplyPlayerEvents(rows, events);
     RefreshPlayerTile();
 }
 
