@@ -1,0 +1,306 @@
+#include "config/ServerPropertiesDocument.h"
+
+#include "core/ProgramFolder.h"
+#include "core/TextEncoding.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const char kTemplate[] =
+    "#Minecraft server properties\r\n"
+    "#Wed Jan 01 18:39:35 CST 2020\r\n"
+    "spawn-protection=16\r\n"
+    "max-tick-time=60000\r\n"
+    "query.port=25565\r\n"
+    "generator-settings=\r\n"
+    "force-gamemode=false\r\n"
+    "allow-nether=true\r\n"
+    "enforce-whitelist=false\r\n"
+    "gamemode=survival\r\n"
+    "broadcast-console-to-ops=true\r\n"
+    "enable-query=false\r\n"
+    "player-idle-timeout=0\r\n"
+    "difficulty=easy\r\n"
+    "broadcast-rcon-to-ops=true\r\n"
+    "spawn-monsters=true\r\n"
+    "op-permission-level=4\r\n"
+    "pvp=true\r\n"
+    "snooper-enabled=false\r\n"
+    "level-type=default\r\n"
+    "hardcore=false\r\n"
+    "enable-command-block=true\r\n"
+    "max-players=20\r\n"
+    "network-compression-threshold=256\r\n"
+    "resource-pack-sha1=\r\n"
+    "max-world-size=29999984\r\n"
+    "function-permission-level=2\r\n"
+    "rcon.port=25575\r\n"
+    "server-port=25565\r\n"
+    "debug=false\r\n"
+    "server-ip=\r\n"
+    "spawn-npcs=true\r\n"
+    "allow-flight=false\r\n"
+    "level-name=world\r\n"
+    "view-distance=10\r\n"
+    "resource-pack=\r\n"
+    "spawn-animals=true\r\n"
+    "white-list=false\r\n"
+    "rcon.password=\r\n"
+    "generate-structures=true\r\n"
+    "online-mode=false\r\n"
+    "max-build-height=256\r\n"
+    "level-seed=\r\n"
+    "use-native-transport=true\r\n"
+    "prevent-proxy-connections=false\r\n"
+    "enable-rcon=false\r\n"
+    "motd=Tarnwick Minecraft Server\r\n";
+
+bool isLineBreak(char c)
+{
+    return c == '\r' || c == '\n';
+}
+
+// Where "key=" begins a line at or after `from`; -1 when it does not.
+qsizetype findKeyAtLineStart(const QByteArray& text, const QByteArray& pattern, qsizetype from)
+{
+    for (qsizetype at = text.indexOf(pattern, from); at >= 0; at = text.indexOf(pattern, at + 1)) {
+        if (at == 0 || isLineBreak(text[at - 1]))
+            return at;
+    }
+    return -1;
+}
+
+struct ValueSpan
+{
+    qsizetype begin = -1;  // -1: the key is missing
+    qsizetype end = -1;
+};
+
+ValueSpan findValue(const QByteArray& text, const QString& key, int mode, const QString& marker)
+{
+    const QByteArray pattern = key.toUtf8() + '=';
+    qsizetype at = -1;
+    if (mode == 1)
+        at = findKeyAtLineStart(text, pattern, TextBeforeMarker(text, marker.toUtf8()).size() + 9);
+    if (at < 0)
+        at = findKeyAtLineStart(text, pattern, 0);
+    if (at < 0)
+        return {};
+    ValueSpan span{at + pattern.size(), at + pattern.size()};
+    while (span.end < text.size() && !isLineBreak(text[span.end]))
+        ++span.end;
+    return span;
+}
+
+int hexDigit(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    if (u >= u'a' && u <= u'f')
+        return u - u'a' + 10;
+    if (u >= u'A' && u <= u'F')
+        return u - u'A' + 10;
+    return -1;
+}
+
+// The unit of the \uXXXX escape at `at`, or -1 when none stands there.
+int escapedUnit(const QString& value, qsizetype at)
+{
+    if (at + 6 > value.size() || value[at] != u'\\' || value[at + 1] != u'u')
+        return -1;
+    int unit = 0;
+    for (qsizetype i = at + 2; i < at + 6; ++i) {
+        const int digit = hexDigit(value[i]);
+        if (digit < 0)
+            return -1;
+        unit = unit * 16 + digit;
+    }
+    return unit;
+}
+
+// Java's \uXXXX escapes become their characters. "\\" stays as it stands and
+// is passed over whole, so "\\u0041" is not read as an escape.
+QString decodeEscapes(const QString& value)
+{
+    QString out;
+    out.reserve(value.size());
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        if (const int unit = escapedUnit(value, i); unit >= 0) {
+            out += QChar(char16_t(unit));
+            i += 5;
+            continue;
+        }
+        out += value[i];
+        if (value[i] == u'\\' && i + 1 < value.size() && value[i + 1] == u'\\')
+            out += value[++i];
+    }
+    return out;
+}
+
+// ASCII as typed, every other UTF-16 unit as \uXXXX; line breaks dropped.
+QByteArray encodeValue(const QString& value)
+{
+    QByteArray out;
+    out.reserve(value.size());
+    for (const QChar c : value) {
+        const char16_t unit = c.unicode();
+        if (unit == u'\r' || unit == u'\n')
+            continue;
+        if (unit < 0x80)
+            out += char(unit);
+        else
+            out += "\\u" + QByteArray::number(unit, 16).toUpper().rightJustified(4, '0');
+    }
+    return out;
+}
+
+QString decodeValue(const QByteArray& text, const ValueSpan& span)
+{
+    if (span.begin < 0)
+        return {};
+    const QByteArray bytes = text.mid(span.begin, span.end - span.begin);
+    const QString value = IsValidUtf8(text) ? QString::fromUtf8(bytes) : TextToWide(bytes, kCodePageGbk);
+    return decodeEscapes(value);
+}
+
+// The document with one line appended, ending as the document's lines end.
+QByteArray withLineAppended(const QByteArray& text, const QByteArray& line)
+{
+    const QByteArray ending = text.contains("\r\n") ? "\r\n"_ba : "\n"_ba;
+    QByteArray out = text;
+    if (!out.isEmpty() && !isLineBreak(out.back()))
+        out += ending;
+    return out + line + ending;
+}
+
+// Writes the file whole through a temporary file; empty on success.
+QString saveWhole(const QString& path, const QByteArray& bytes)
+{
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return kServerPropertiesNotSavedMessage + u": "_s + QFileInfo(path).absolutePath();
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return {};
+    const QString reason = file.errorString();
+    file.cancelWriting();
+    return kServerPropertiesNotSavedMessage + u": "_s + reason;
+}
+
+} // namespace
+
+QByteArray DefaultServerProperties()
+{
+    return QByteArray::fromRawData(kTemplate, sizeof kTemplate - 1);
+}
+
+QByteArray TextBeforeMarker(const QByteArray& text, const QByteArray& marker)
+{
+    const qsizetype at = text.indexOf(marker);
+    return at < 0 ? QByteArray() : text.left(at);
+}
+
+ServerPropertiesDocument::ServerPropertiesDocument(QString path)
+    : m_path(std::move(path))
+{
+}
+
+ServerPropertiesDocument::Stamp ServerPropertiesDocument::currentStamp() const
+{
+    const QFileInfo info(m_path);
+    if (!info.exists())
+        return {};
+    return {true, info.size(), info.lastModified()};
+}
+
+void ServerPropertiesDocument::becomeUnusable(const QString& reason)
+{
+    m_text.clear();
+    m_stamp = {};
+    m_state = State::Unusable;
+    m_unusableReason = reason;
+}
+
+bool ServerPropertiesDocument::readFile()
+{
+    const Stamp stamp = currentStamp();
+    QFile file(m_path);
+    if (stamp.exists && !QFileInfo(m_path).isDir() && file.open(QIODevice::ReadOnly)) {
+        QByteArray bytes = file.readAll();
+        if (file.error() == QFileDevice::NoError) {
+            m_text = std::move(bytes);
+            m_stamp = stamp;
+            m_state = State::Usable;
+            return true;
+        }
+    }
+    becomeUnusable(kServerPropertiesUnreadableMessage);
+    return false;
+}
+
+QString ServerPropertiesDocument::Load()
+{
+    if (!QFileInfo::exists(m_path) && !saveWhole(m_path, DefaultServerProperties()).isEmpty())
+        becomeUnusable(kServerPropertiesNotCreatedMessage);
+    else
+        readFile();
+    return isUsable() ? QString() : m_unusableReason;
+}
+
+QString ServerPropertiesDocument::ReadPropertyValue(const QString& key, int mode, const QString& marker) const
+{
+    return decodeValue(m_text, findValue(m_text, key, mode, marker));
+}
+
+QString ServerPropertiesDocument::SetPropertyValue(const QString& key, const QString& value, int mode,
+                                                   const QString& marker)
+{
+    if (m_state == State::NotLoaded)
+        Load();
+    if (m_state != State::Usable)
+        return m_unusableReason;
+    // Another writer may have rewritten the file since we read it. A file
+    // that has gone is made again from the document.
+    const Stamp stamp = currentStamp();
+    if (stamp != m_stamp && stamp.exists && !readFile())
+        return m_unusableReason;
+
+    const QByteArray encoded = encodeValue(value);
+    const ValueSpan span = findValue(m_text, key, mode, marker);
+    QByteArray changed;
+    if (span.begin < 0) {
+        changed = withLineAppended(m_text, key.toUtf8() + '=' + encoded);
+    } else if (stamp.exists && decodeValue(m_text, span) == decodeEscapes(QString::fromLatin1(encoded))) {
+        return {};  // the same text: the value keeps its bytes and the file is left alone
+    } else {
+        changed = m_text.left(span.begin) + encoded + m_text.mid(span.end);
+    }
+    const QString error = saveWhole(m_path, changed);
+    if (!error.isEmpty())
+        return error;
+    m_text = std::move(changed);
+    m_stamp = currentStamp();
+    return {};
+}
+
+QString ServerPropertiesPath()
+{
+    return ServerFolder() + u"server.properties"_s;
+}
+
+ServerPropertiesDocument& SharedServerProperties()
+{
+    static std::unique_ptr<ServerPropertiesDocument> document;
+    const QString path = ServerPropertiesPath();
+    if (!document || document->path() != path)
+        document = std::make_unique<ServerPropertiesDocument>(path);
+    return *document;
+}
