@@ -1,0 +1,64 @@
+#include "files/DirectoryEntries.h"
+
+#include "core/NaturalOrder.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+EntryKind EntryKindOf(const QFileInfo& info)
+{
+    if (info.isDir())
+        return info.isSymLink() ? EntryKind::FolderLink : EntryKind::Folder;
+    return info.isFile() ? EntryKind::File : EntryKind::Special;
+}
+
+bool IsFolderKind(EntryKind kind)
+{
+    return kind == EntryKind::Folder || kind == EntryKind::FolderLink;
+}
+
+QList<FolderEntry> ReadFolderEntries(const QString& folder)
+{
+    QList<FolderEntry> entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        const QFileInfo info = it.nextFileInfo();
+        entries.append({info.fileName(), EntryKindOf(info)});
+    }
+    std::sort(entries.begin(), entries.end(),
+              [](const FolderEntry& a, const FolderEntry& b) { return NaturalLess(a.name, b.name); });
+    return entries;
+}
+
+bool EntryExists(const QString& path)
+{
+    struct stat st;
+    return !path.isEmpty() && ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+}
+
+bool RenameNoReplace(const QString& from, const QString& to)
+{
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    if (source.isEmpty() || target.isEmpty())
+        return false;
+#ifdef RENAME_NOREPLACE
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+#endif
+    // The file system cannot refuse a replacement by itself: look first.
+    if (EntryExists(to))
+        return false;
+    return ::rename(source.constData(), target.constData()) == 0;
+}

@@ -1,0 +1,158 @@
+#include "files/ModuleChanges.h"
+
+#include "files/DirectoryEntries.h"
+#include "files/FileNames.h"
+#include "files/RecycleBin.h"
+#include "files/ReplaceFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+ModuleChange failed(const QString& error)
+{
+    return {false, error};
+}
+
+ModuleChange renameModule(const ModuleListKind& kind, const QString& serverFolder, const QString& name,
+                          const QString& newName, const QString& verb)
+{
+    const QString folder = ModuleFolder(kind, serverFolder);
+    const QString from = PathInsideFolder(folder, name);
+    const QString to = PathInsideFolder(folder, newName);
+    if (from.isEmpty() || to.isEmpty())
+        return {};
+    const QString what = u"无法"_s + verb + kind.noun + u' ' + name;
+    if (EntryExists(to))
+        return failed(what + u"：已存在同名文件 "_s + newName);
+    if (!RenameNoReplace(from, to))
+        return failed(what);
+    return {true, {}};
+}
+
+bool copyFile(const QString& source, const QString& target)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    return ReplaceFileContent(target, [&in](QIODevice& out) {
+        char buffer[64 * 1024];
+        for (;;) {
+            const qint64 got = in.read(buffer, sizeof buffer);
+            if (got < 0)
+                return false;
+            if (got == 0)
+                return true;
+            if (out.write(buffer, got) != got)
+                return false;
+        }
+    });
+}
+
+bool isSameFile(const QString& a, const QString& b)
+{
+    const QFileInfo infoA(a), infoB(b);
+    return infoA.exists() && infoB.exists() && infoA.canonicalFilePath() == infoB.canonicalFilePath();
+}
+
+} // namespace
+
+std::optional<ModuleRefusal> RefuseWhileRunning(const ModuleListKind& kind, ModuleAction action,
+                                                bool serverRunning)
+{
+    if (!serverRunning)
+        return std::nullopt;
+    switch (action) {
+    case ModuleAction::Install: return std::nullopt;
+    case ModuleAction::Disable: return ModuleRefusal{u"开服状态下无法禁用"_s + kind.noun + u"！"_s};
+    case ModuleAction::Enable: return ModuleRefusal{u"开服状态下无法解禁"_s + kind.noun + u"！"_s};
+    case ModuleAction::Delete:
+    case ModuleAction::Recycle: return ModuleRefusal{u"开服状态下无法删除"_s + kind.noun, true, u"错误"_s};
+    }
+    return std::nullopt;
+}
+
+ModuleChange DisableModule(const ModuleListKind& kind, const QString& serverFolder, const QString& name)
+{
+    if (IsDisabledModuleName(name))
+        return {};
+    return renameModule(kind, serverFolder, name, name + kDisabledMark, u"禁用"_s);
+}
+
+ModuleChange EnableModule(const ModuleListKind& kind, const QString& serverFolder, const QString& name)
+{
+    if (!IsDisabledModuleName(name))
+        return {};
+    return renameModule(kind, serverFolder, name, name.chopped(kDisabledMark.size()), u"解禁"_s);
+}
+
+ModuleChange DeleteModule(const ModuleListKind& kind, const QString& serverFolder, const QString& name)
+{
+    const QString path = PathInsideFolder(ModuleFolder(kind, serverFolder), name);
+    if (path.isEmpty())
+        return {};
+    const QFileInfo info(path);
+    if ((info.isDir() && !info.isSymLink()) || !QFile::remove(path))
+        return failed(kind.noun + u' ' + name + u" 删除失败"_s);
+    return {true, {}};
+}
+
+ModuleChange RecycleModule(const ModuleListKind& kind, const QString& serverFolder, const QString& name)
+{
+    const QString path = PathInsideFolder(ModuleFolder(kind, serverFolder), name);
+    if (path.isEmpty())
+        return {};
+    if (!MoveToRecycleBin(path).ok)
+        return failed(kind.noun + u' ' + name + u" 未能移动至回收站"_s);
+    return {true, {}};
+}
+
+QString ModuleDeletedBalloon(const ModuleListKind& kind, const QString& name)
+{
+    return kind.noun + u' ' + name + u" 已成功删除"_s;
+}
+
+QString ModuleRecycledBalloon(const ModuleListKind& kind, const QString& name)
+{
+    return kind.noun + u' ' + name + u" 已被移动至回收站内"_s;
+}
+
+QString ModuleDialogTitle(const ModuleListKind& kind)
+{
+    return u"[Quillorn] Velmoor - 选择"_s + kind.noun + u" (支持多选)"_s;
+}
+
+ModuleInstall InstallModules(const ModuleListKind& kind, const QString& serverFolder,
+                             const QStringList& chosenPaths)
+{
+    ModuleInstall result;
+    const QString folder = ModuleFolder(kind, serverFolder);
+    for (const QString& source : chosenPaths) {
+        const QString name = GetFileNameFromPath(source, true);
+        if (GetFileExtension(name) != u".jar"_s)
+            continue;
+        const QString target = folder + name;
+        if (isSameFile(source, target))
+            continue;
+        // Only a plain file is read: a FIFO or device would block or never end.
+        const bool copied = QFileInfo(source).isFile() && QDir().mkpath(folder) && copyFile(source, target);
+        if (copied)
+            result.installed << name;
+        else
+            result.errors << kind.noun + u' ' + name + u" 安装失败"_s;
+    }
+    return result;
+}
+
+QString ModuleInstalledBalloon(const ModuleListKind& kind, const ModuleInstall& result)
+{
+    if (result.installed.size() == 1)
+        return kind.noun + u' ' + GetFileNameFromPath(result.installed.first(), false) + u" 已成功安装"_s;
+    if (result.installed.size() > 1)
+        return u"本次成功安装 "_s + QString::number(result.installed.size()) + u" 个"_s + kind.noun;
+    return {};
+}
