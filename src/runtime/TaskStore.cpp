@@ -24,9 +24,10 @@ QString itemPath(int index, const char* key)
 }
 
 // Whole numbers up to 2^53 are exact in a JSON number.
-bool isWholeNumber(double value, double minimum)
+bool isWholeNumber(double value)
 {
-    return std::isfinite(value) && value >= minimum && value <= 9007199254740992.0 && value == std::trunc(value);
+    constexpr double kLargest = 9007199254740992.0;
+    return std::isfinite(value) && std::abs(value) <= kLargest && value == std::trunc(value);
 }
 
 bool isTaskObject(const JsonObject& json, int index)
@@ -37,7 +38,7 @@ bool isTaskObject(const JsonObject& json, int index)
     if (json.GetJsonMemberType(itemPath(index, "id")) != kNumber
         || json.GetJsonMemberType(itemPath(index, "timer")) != kNumber)
         return false;
-    if (!isWholeNumber(json.GetJsonMemberNumber(itemPath(index, "timer")), 0))
+    if (!isWholeNumber(json.GetJsonMemberNumber(itemPath(index, "timer"))))
         return false;
     for (const char* key : {"type", "pause", "disposable"})
         if (json.GetJsonMemberType(itemPath(index, key)) != kString)

@@ -25,9 +25,10 @@ inline const QString kTaskFileDamagedMessage = QStringLiteral("task.json 已损�
 QString SavedCountdown(const TaskRecord& task, CountdownSaveType type);
 QString TasksToJson(const QList<TaskRecord>& tasks, CountdownSaveType type);
 // The tasks of a task.json text; nothing when the text is not an array of task
-// objects. A task object has a number id, a whole number timer of at least 1
-// second (a shorter one would fire every tick) and the texts type, pause and
-// disposable. Single backslashes of older files are read as a script reads them.
+// objects. A task object has a number id, a whole number timer and the texts
+// type, pause and disposable. A task whose timer is below 1 second (which
+// would fire every tick) is loaded paused. Single backslashes of older files
+// are read as a script reads them.
 std::optional<QList<TaskRecord>> TasksFromJson(const QString& text);
 
 // The save type whose radio button is selected now.
