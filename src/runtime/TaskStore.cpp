@@ -9,6 +9,7 @@
 #include "runtime/RunControls.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRadioButton>
 #include <QSaveFile>
 
@@ -46,6 +47,43 @@ bool isTaskObject(const JsonObject& json, int index)
     return true;
 }
 
+// Set while task.json is a file that LoadTasks could not load: the first save
+// keeps it aside before it replaces it.
+bool g_damagedFileOnDisk = false;
+
+bool pathTaken(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+QString freeBackupPath(const QString& path)
+{
+    const QString base = path + kDamagedTaskFileSuffix;
+    QString backup = base;
+    for (int n = 1; pathTaken(backup); ++n)
+        backup = base + u"."_s + QString::number(n);
+    return backup;
+}
+
+// Moves a damaged task.json aside; false when it is still in the way.
+bool keepDamagedFile(const QString& path)
+{
+    if (!g_damagedFileOnDisk)
+        return true;
+    if (pathTaken(path)) {
+        const QString backup = freeBackupPath(path);
+        QFile file(path);
+        if (!file.rename(backup)) {
+            ShowStatusMessage(kTaskFileNotBackedUpMessage + file.errorString());
+            return false;
+        }
+        ShowStatusMessage(TaskFileBackedUpMessage(QFileInfo(backup).fileName()));
+    }
+    g_damagedFileOnDisk = false;
+    return true;
+}
+
 QList<TaskRecord> listTasks(const gui::ListView* list)
 {
     QList<TaskRecord> tasks;
@@ -55,6 +93,11 @@ QList<TaskRecord> listTasks(const gui::ListView* list)
 }
 
 } // namespace
+
+QString TaskFileBackedUpMessage(const QString& backupName)
+{
+    return u"无法载入的 task.json 已备份为 "_s + backupName;
+}
 
 QString SavedCountdown(const TaskRecord& task, CountdownSaveType type)
 {
@@ -116,25 +159,32 @@ CountdownSaveType SelectedCountdownSaveType()
     return CountdownSaveType::KeepPaused;
 }
 
-void SaveTasks()
+bool SaveTasks()
 {
     gui::ListView* list = TaskList();
     if (!list)
-        return;
+        return false;
     const QString path = ProgramFile(kTaskFileName);
+    if (!keepDamagedFile(path))
+        return false;
     if (list->rowCount() == 0) {
-        QFile::remove(path);
-        return;
+        QFile file(path);
+        if (!pathTaken(path) || file.remove())
+            return true;
+        ShowStatusMessage(kTaskSaveFailedMessage + file.errorString());
+        return false;
     }
+    const QByteArray bytes = WideToText(TasksToJson(listTasks(list), SelectedCountdownSaveType()), kCodePageSystem);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    file.write(WideToText(TasksToJson(listTasks(list), SelectedCountdownSaveType()), kCodePageSystem));
-    file.commit();
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return true;
+    ShowStatusMessage(kTaskSaveFailedMessage + file.errorString());
+    return false;
 }
 
 void LoadTasks()
 {
+    g_damagedFileOnDisk = false;
     gui::ListView* list = TaskList();
     const QString path = ProgramFile(kTaskFileName);
     if (!list || !QFile::exists(path))
@@ -145,6 +195,7 @@ void LoadTasks()
         tasks = TasksFromJson(DecodeUtf8OrGbk(file.readAll()));
     list->clearRows();
     if (!tasks) {
+        g_damagedFileOnDisk = true;
         ShowStatusMessage(kTaskFileDamagedMessage);
         return;
     }

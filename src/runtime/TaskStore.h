@@ -20,6 +20,14 @@ enum class CountdownSaveType {
 
 inline const QString kTaskFileName = QStringLiteral("task.json");
 inline const QString kTaskFileDamagedMessage = QStringLiteral("task.json 已损坏或格式不正确,计划任务未载入");
+// A task.json that could not be loaded is kept under this name (with ".1",
+// ".2" ... after it when the name is taken) before a save replaces it.
+inline const QString kDamagedTaskFileSuffix = QStringLiteral(".damaged");
+// "无法载入的 task.json 已备份为 " + the backup's file name.
+QString TaskFileBackedUpMessage(const QString& backupName);
+// Followed by the reason the file system gave.
+inline const QString kTaskFileNotBackedUpMessage = QStringLiteral("无法备份已损坏的 task.json,计划任务未保存: ");
+inline const QString kTaskSaveFailedMessage = QStringLiteral("计划任务保存失败: ");
 
 // The `pause` value a task is saved with.
 QString SavedCountdown(const TaskRecord& task, CountdownSaveType type);
@@ -35,8 +43,10 @@ std::optional<QList<TaskRecord>> TasksFromJson(const QString& text);
 CountdownSaveType SelectedCountdownSaveType();
 
 // Writes the list to task.json, replacing the file whole; an empty list
-// deletes the file instead.
-void SaveTasks();
+// deletes the file instead. A file that LoadTasks could not load is first
+// moved aside (kDamagedTaskFileSuffix). Answers whether the file now holds
+// the list; a failure is reported in the status bar.
+bool SaveTasks();
 // Fills the list from task.json when the file exists. A file that cannot be
 // read or holds no task array leaves the list empty and the file as it is, and
 // is reported in the status bar.
