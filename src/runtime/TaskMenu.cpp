@@ -65,7 +65,7 @@ void changeAllCountdowns(const NextCountdown& next)
         changeCountdowns(0, list->rowCount() - 1, next);
 }
 
-bool hasRunnablePeriod(int row)
+bool rowHasRunnablePeriod(int row)
 {
     gui::ListView* list = TaskList();
     return list && HasRunnablePeriod(list->cell(row, kTaskPeriodColumn));
@@ -103,7 +103,7 @@ void ShowTaskMenu()
     const int row = list->selectedRow();
     const bool isPaused = IsPausedCountdown(list->cell(row, kTaskCountdownColumn));
     // A task without a runnable period is neither resumed nor reset.
-    const bool runnable = row < 0 || hasRunnablePeriod(row);
+    const bool runnable = row < 0 || rowHasRunnablePeriod(row);
     f->menuItem(kTaskMenuName, u"暂停此任务"_s)->setEnabled(!isPaused);
     f->menuItem(kTaskMenuName, u"继续此任务"_s)->setEnabled(isPaused && runnable);
     f->menuItem(kTaskMenuName, u"重置时间"_s)->setEnabled(runnable);
@@ -128,7 +128,7 @@ void DeleteTask()
 void ResetTaskCountdown()
 {
     const int row = selectedTask();
-    if (row >= 0 && !hasRunnablePeriod(row)) {
+    if (row >= 0 && !rowHasRunnablePeriod(row)) {
         ShowStatusMessage(kShortPeriodRefused);
         return;
     }
@@ -138,7 +138,7 @@ void ResetTaskCountdown()
 void ResumeTask()
 {
     const int row = selectedTask();
-    if (row >= 0 && !hasRunnablePeriod(row)) {
+    if (row >= 0 && !rowHasRunnablePeriod(row)) {
         ShowStatusMessage(kShortPeriodRefused);
         return;
     }
@@ -158,7 +158,7 @@ void ResumeAllTasks()
     if (!list)
         return;
     for (int row = 0; row < list->rowCount(); ++row) {
-        if (!hasRunnablePeriod(row) && IsPausedCountdown(list->cell(row, kTaskCountdownColumn))) {
+        if (!rowHasRunnablePeriod(row) && IsPausedCountdown(list->cell(row, kTaskCountdownColumn))) {
             ShowStatusMessage(kShortPeriodRefused);
             break;
         }
