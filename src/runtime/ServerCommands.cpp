@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 
@@ -36,6 +37,15 @@ QByteArray EncodeCommand(const QString& command, bool gbkChosen)
     return gbkChosen ? WideToText(command, kCodePageGbk) : command.toUtf8();
 }
 
+QString SingleCommandLine(const QString& command)
+{
+    static const QRegularExpression lineBreak(u"\\r\\n|[\\r\\n]"_s);
+    static const QRegularExpression outerBreaks(u"^[\\r\\n]+|[\\r\\n]+$"_s);
+    QString line = command;
+    line.remove(outerBreaks);
+    return line.replace(lineBreak, u" "_s);
+}
+
 void SendServerCommand(const QString& command)
 {
     gui::Form* f = app::mainForm();
@@ -43,7 +53,7 @@ void SendServerCommand(const QString& command)
     if (!f || !g || !g->serverProcess)
         return;
     const bool gbk = f->radio(u"单选框_使用GB2312编码"_s)->isChecked();
-    g->serverProcess->WriteProcessLine(EncodeCommand(command, gbk));
+    g->serverProcess->WriteProcessLine(EncodeCommand(SingleCommandLine(command), gbk));
 }
 
 CommandHistoryWalk& CommandHistory()

@@ -5,6 +5,7 @@
 #include "gui/Interaction.h"
 #include "gui/widgets/FormWindow.h"
 #include "gui/widgets/ListView.h"
+#include "runtime/RunControls.h"
 #include "runtime/TaskRecord.h"
 #include "runtime/TaskStore.h"
 #include "runtime/TaskTimer.h"
@@ -29,31 +30,45 @@ bool askDanger(const QString& question)
     return gui::messageBox(box) == gui::MsgResult::Yes;
 }
 
-// Rewrites the countdown of one row with the timer stopped, then saves.
-void changeCountdown(int row, const std::function<QString(const TaskRecord&)>& next)
+using NextCountdown = std::function<QString(const TaskRecord&)>;
+
+// Rewrites the countdown of the rows from `first` to `last` with the timer
+// stopped, then saves when a countdown changed.
+void changeCountdowns(int first, int last, const NextCountdown& next)
 {
     gui::ListView* list = TaskList();
-    if (!list || row < 0 || row >= list->rowCount())
+    if (!list || first < 0 || last >= list->rowCount())
         return;
+    bool changed = false;
     {
         TaskTimerPause pause;
-        list->setCell(row, kTaskCountdownColumn, next(ReadTaskRow(list, row)));
+        for (int row = first; row <= last; ++row) {
+            const TaskRecord task = ReadTaskRow(list, row);
+            const QString countdown = next(task);
+            changed = changed || countdown != task.countdown;
+            list->setCell(row, kTaskCountdownColumn, countdown);
+        }
     }
-    SaveTasks();
+    if (changed)
+        SaveTasks();
+}
+
+void changeCountdown(int row, const NextCountdown& next)
+{
+    changeCountdowns(row, row, next);
 }
 
 // The same for every row.
-void changeAllCountdowns(const std::function<QString(const TaskRecord&)>& next)
+void changeAllCountdowns(const NextCountdown& next)
+{
+    if (gui::ListView* list = TaskList())
+        changeCountdowns(0, list->rowCount() - 1, next);
+}
+
+bool rowHasRunnablePeriod(int row)
 {
     gui::ListView* list = TaskList();
-    if (!list)
-        return;
-    {
-        TaskTimerPause pause;
-        for (int row = 0; row < list->rowCount(); ++row)
-            list->setCell(row, kTaskCountdownColumn, next(ReadTaskRow(list, row)));
-    }
-    SaveTasks();
+    return list && HasRunnablePeriod(list->cell(row, kTaskPeriodColumn));
 }
 
 int selectedTask()
@@ -87,8 +102,11 @@ void ShowTaskMenu()
         return;
     const int row = list->selectedRow();
     const bool isPaused = IsPausedCountdown(list->cell(row, kTaskCountdownColumn));
+    // A task without a runnable period is neither resumed nor reset.
+    const bool runnable = row < 0 || rowHasRunnablePeriod(row);
     f->menuItem(kTaskMenuName, u"暂停此任务"_s)->setEnabled(!isPaused);
-    f->menuItem(kTaskMenuName, u"继续此任务"_s)->setEnabled(isPaused);
+    f->menuItem(kTaskMenuName, u"继续此任务"_s)->setEnabled(isPaused && runnable);
+    f->menuItem(kTaskMenuName, u"重置时间"_s)->setEnabled(runnable);
     if (row >= 0)
         gui::popupMenu(f->popup(kTaskMenuName));
 }
@@ -109,12 +127,22 @@ void DeleteTask()
 
 void ResetTaskCountdown()
 {
-    changeCountdown(selectedTask(), [](const TaskRecord& t) { return t.period; });
+    const int row = selectedTask();
+    if (row >= 0 && !rowHasRunnablePeriod(row)) {
+        ShowStatusMessage(kShortPeriodRefused);
+        return;
+    }
+    changeCountdown(row, [](const TaskRecord& t) { return t.period; });
 }
 
 void ResumeTask()
 {
-    changeCountdown(selectedTask(), resumed);
+    const int row = selectedTask();
+    if (row >= 0 && !rowHasRunnablePeriod(row)) {
+        ShowStatusMessage(kShortPeriodRefused);
+        return;
+    }
+    changeCountdown(row, resumed);
 }
 
 void PauseTask()
@@ -124,8 +152,18 @@ void PauseTask()
 
 void ResumeAllTasks()
 {
-    // Running tasks keep their countdown: only paused ones change.
-    changeAllCountdowns(resumed);
+    // Running tasks keep their countdown: only paused ones change, and of
+    // those only the ones with a runnable period.
+    gui::ListView* list = TaskList();
+    if (!list)
+        return;
+    for (int row = 0; row < list->rowCount(); ++row) {
+        if (!rowHasRunnablePeriod(row) && IsPausedCountdown(list->cell(row, kTaskCountdownColumn))) {
+            ShowStatusMessage(kShortPeriodRefused);
+            break;
+        }
+    }
+    changeAllCountdowns([](const TaskRecord& t) { return HasRunnablePeriod(t.period) ? resumed(t) : t.countdown; });
 }
 
 void PauseAllTasks()
@@ -137,7 +175,9 @@ void ResetAllTaskCountdowns()
 {
     if (!askDanger(kResetAllQuestion))
         return;
-    changeAllCountdowns([](const TaskRecord& t) { return IsPausedCountdown(t.countdown) ? t.countdown : t.period; });
+    changeAllCountdowns([](const TaskRecord& t) {
+        return IsPausedCountdown(t.countdown) || !HasRunnablePeriod(t.period) ? t.countdown : t.period;
+    });
 }
 
 void DeleteAllTasks()

@@ -1,6 +1,7 @@
 #include "runtime/TaskRecord.h"
 
 #include "core/Launcher.h"
+#include "gui/Colour.h"
 #include "gui/Form.h"
 #include "gui/widgets/ListView.h"
 
@@ -42,6 +43,30 @@ qint64 CellNumber(const QString& text)
     return ok ? value : 0;
 }
 
+bool HasRunnablePeriod(const QString& period)
+{
+    return CellNumber(period) >= 1;
+}
+
+namespace {
+
+constexpr quint32 kShortPeriodColour = 0x0000FF;  // red
+
+void markShortPeriod(gui::ListView* list, int row, bool shortPeriod)
+{
+    QTreeWidgetItem* item = list->topLevelItem(row);
+    if (!item)
+        return;
+    if (shortPeriod)
+        item->setForeground(kTaskPeriodColumn, gui::fromWinColour(kShortPeriodColour));
+    else
+        item->setData(kTaskPeriodColumn, Qt::ForegroundRole, QVariant());
+    for (int column = 0; column < list->columnCount(); ++column)
+        item->setToolTip(column, shortPeriod ? kShortPeriodMark : QString());
+}
+
+} // namespace
+
 gui::ListView* TaskList()
 {
     gui::Form* f = app::mainForm();
@@ -61,6 +86,7 @@ void WriteTaskRow(gui::ListView* list, int row, const TaskRecord& task)
     list->setCell(row, kTaskContentColumn, task.content);
     list->setCell(row, kTaskCountdownColumn, task.countdown);
     list->setCell(row, kTaskOneTimeColumn, task.oneTime);
+    markShortPeriod(list, row, !HasRunnablePeriod(task.period));
 }
 
 void RenumberTasks(gui::ListView* list)

@@ -47,9 +47,21 @@ QString TextBetweenMarkers(const QString& text, const QString& left, const QStri
 // A cell holding a whole number; anything else counts 0.
 qint64 CellNumber(const QString& text);
 
+// A period of at least one second. A shorter one (0 or negative, as older
+// files may hold) would run the task on every tick: such a task stays paused,
+// and cannot be resumed or reset, until its period is changed.
+bool HasRunnablePeriod(const QString& period);
+// Shown on the row of such a task, and when it is left paused.
+inline const QString kShortPeriodMark =
+    QStringLiteral("循环周期不足1秒,任务已暂停,请用 [修改任务] 将循环周期改为1秒或以上");
+inline const QString kShortPeriodRefused =
+    QStringLiteral("循环周期不足1秒的任务无法继续或重置,请先用 [修改任务] 将循环周期改为1秒或以上");
+
 // The task list of the main window (nullptr while there is none).
 gui::ListView* TaskList();
 TaskRecord ReadTaskRow(const gui::ListView* list, int row);
+// Writes the cells; a task without a runnable period gets its period shown in
+// red and the reason as the tool tip of the row.
 void WriteTaskRow(gui::ListView* list, int row, const TaskRecord& task);
 // Column 0 of every row becomes its position counted from 1.
 void RenumberTasks(gui::ListView* list);

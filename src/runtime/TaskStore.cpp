@@ -9,6 +9,7 @@
 #include "runtime/RunControls.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRadioButton>
 #include <QSaveFile>
 
@@ -24,9 +25,10 @@ QString itemPath(int index, const char* key)
 }
 
 // Whole numbers up to 2^53 are exact in a JSON number.
-bool isWholeNumber(double value, double minimum)
+bool isWholeNumber(double value)
 {
-    return std::isfinite(value) && value >= minimum && value <= 9007199254740992.0 && value == std::trunc(value);
+    constexpr double kLargest = 9007199254740992.0;
+    return std::isfinite(value) && std::abs(value) <= kLargest && value == std::trunc(value);
 }
 
 bool isTaskObject(const JsonObject& json, int index)
@@ -37,11 +39,48 @@ bool isTaskObject(const JsonObject& json, int index)
     if (json.GetJsonMemberType(itemPath(index, "id")) != kNumber
         || json.GetJsonMemberType(itemPath(index, "timer")) != kNumber)
         return false;
-    if (!isWholeNumber(json.GetJsonMemberNumber(itemPath(index, "timer")), 0))
+    if (!isWholeNumber(json.GetJsonMemberNumber(itemPath(index, "timer"))))
         return false;
     for (const char* key : {"type", "pause", "disposable"})
         if (json.GetJsonMemberType(itemPath(index, key)) != kString)
             return false;
+    return true;
+}
+
+// Set while task.json is a file that LoadTasks could not load: the first save
+// keeps it aside before it replaces it.
+bool g_damagedFileOnDisk = false;
+
+bool pathTaken(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+QString freeBackupPath(const QString& path)
+{
+    const QString base = path + kDamagedTaskFileSuffix;
+    QString backup = base;
+    for (int n = 1; pathTaken(backup); ++n)
+        backup = base + u"."_s + QString::number(n);
+    return backup;
+}
+
+// Moves a damaged task.json aside; false when it is still in the way.
+bool keepDamagedFile(const QString& path)
+{
+    if (!g_damagedFileOnDisk)
+        return true;
+    if (pathTaken(path)) {
+        const QString backup = freeBackupPath(path);
+        QFile file(path);
+        if (!file.rename(backup)) {
+            ShowStatusMessage(kTaskFileNotBackedUpMessage + file.errorString());
+            return false;
+        }
+        ShowStatusMessage(TaskFileBackedUpMessage(QFileInfo(backup).fileName()));
+    }
+    g_damagedFileOnDisk = false;
     return true;
 }
 
@@ -54,6 +93,11 @@ QList<TaskRecord> listTasks(const gui::ListView* list)
 }
 
 } // namespace
+
+QString TaskFileBackedUpMessage(const QString& backupName)
+{
+    return u"无法载入的 task.json 已备份为 "_s + backupName;
+}
 
 QString SavedCountdown(const TaskRecord& task, CountdownSaveType type)
 {
@@ -115,25 +159,32 @@ CountdownSaveType SelectedCountdownSaveType()
     return CountdownSaveType::KeepPaused;
 }
 
-void SaveTasks()
+bool SaveTasks()
 {
     gui::ListView* list = TaskList();
     if (!list)
-        return;
+        return false;
     const QString path = ProgramFile(kTaskFileName);
+    if (!keepDamagedFile(path))
+        return false;
     if (list->rowCount() == 0) {
-        QFile::remove(path);
-        return;
+        QFile file(path);
+        if (!pathTaken(path) || file.remove())
+            return true;
+        ShowStatusMessage(kTaskSaveFailedMessage + file.errorString());
+        return false;
     }
+    const QByteArray bytes = WideToText(TasksToJson(listTasks(list), SelectedCountdownSaveType()), kCodePageSystem);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    file.write(WideToText(TasksToJson(listTasks(list), SelectedCountdownSaveType()), kCodePageSystem));
-    file.commit();
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return true;
+    ShowStatusMessage(kTaskSaveFailedMessage + file.errorString());
+    return false;
 }
 
 void LoadTasks()
 {
+    g_damagedFileOnDisk = false;
     gui::ListView* list = TaskList();
     const QString path = ProgramFile(kTaskFileName);
     if (!list || !QFile::exists(path))
@@ -144,6 +195,7 @@ void LoadTasks()
         tasks = TasksFromJson(DecodeUtf8OrGbk(file.readAll()));
     list->clearRows();
     if (!tasks) {
+        g_damagedFileOnDisk = true;
         ShowStatusMessage(kTaskFileDamagedMessage);
         return;
     }

@@ -20,22 +20,33 @@ enum class CountdownSaveType {
 
 inline const QString kTaskFileName = QStringLiteral("task.json");
 inline const QString kTaskFileDamagedMessage = QStringLiteral("task.json 已损坏或格式不正确,计划任务未载入");
+// A task.json that could not be loaded is kept under this name (with ".1",
+// ".2" ... after it when the name is taken) before a save replaces it.
+inline const QString kDamagedTaskFileSuffix = QStringLiteral(".damaged");
+// "无法载入的 task.json 已备份为 " + the backup's file name.
+QString TaskFileBackedUpMessage(const QString& backupName);
+// Followed by the reason the file system gave.
+inline const QString kTaskFileNotBackedUpMessage = QStringLiteral("无法备份已损坏的 task.json,计划任务未保存: ");
+inline const QString kTaskSaveFailedMessage = QStringLiteral("计划任务保存失败: ");
 
 // The `pause` value a task is saved with.
 QString SavedCountdown(const TaskRecord& task, CountdownSaveType type);
 QString TasksToJson(const QList<TaskRecord>& tasks, CountdownSaveType type);
 // The tasks of a task.json text; nothing when the text is not an array of task
-// objects. A task object has a number id, a whole number timer of at least 1
-// second (a shorter one would fire every tick) and the texts type, pause and
-// disposable. Single backslashes of older files are read as a script reads them.
+// objects. A task object has a number id, a whole number timer and the texts
+// type, pause and disposable. A task whose timer is below 1 second (which
+// would fire every tick) is loaded paused. Single backslashes of older files
+// are read as a script reads them.
 std::optional<QList<TaskRecord>> TasksFromJson(const QString& text);
 
 // The save type whose radio button is selected now.
 CountdownSaveType SelectedCountdownSaveType();
 
 // Writes the list to task.json, replacing the file whole; an empty list
-// deletes the file instead.
-void SaveTasks();
+// deletes the file instead. A file that LoadTasks could not load is first
+// moved aside (kDamagedTaskFileSuffix). Answers whether the file now holds
+// the list; a failure is reported in the status bar.
+bool SaveTasks();
 // Fills the list from task.json when the file exists. A file that cannot be
 // read or holds no task array leaves the list empty and the file as it is, and
 // is reported in the status bar.

@@ -40,7 +40,8 @@ bool g_ticking = false;
 CountdownAdvance AdvanceCountdown(const QString& countdown, const QString& period)
 {
     const QString fullPeriod = QString::number(CellNumber(period));
-    if (IsPausedCountdown(countdown))
+    // A task without a period of at least one second never runs.
+    if (IsPausedCountdown(countdown) || !HasRunnablePeriod(period))
         return {CountdownStep::Paused, countdown};
     const int order = compareWithZero(countdown);
     if (order == 0)

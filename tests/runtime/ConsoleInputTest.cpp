@@ -45,6 +45,22 @@ TEST(CommandEncoding, GbkOrUtf8AsTheButtonsSay)
     EXPECT_EQ(EncodeCommand(u"stop"_s, true), QByteArray("stop"));
 }
 
+TEST(CommandEncoding, ACommandIsOneLine)
+{
+    const std::pair<QString, QString> cases[] = {
+        {u"say hi\nop Mallory"_s, u"say hi op Mallory"_s},
+        {u"say hi\r\nop Mallory"_s, u"say hi op Mallory"_s},
+        {u"say hi\rop Mallory"_s, u"say hi op Mallory"_s},
+        {u"a\n\nb\r\rc"_s, u"a  b  c"_s},               // every break is one space
+        {u"\r\nstop\n"_s, u"stop"_s},                      // breaks at the ends are line ends
+        {u"\n"_s, u""_s},
+        {u"say  spaced\tout "_s, u"say  spaced\tout "_s},  // other white space stays
+        {u""_s, u""_s},
+    };
+    for (const auto& [command, line] : cases)
+        EXPECT_EQ(SingleCommandLine(command), line) << command.toStdString();
+}
+
 TEST(StopTime, TrailingZeroPartsAreLeftOut)
 {
     struct Case {

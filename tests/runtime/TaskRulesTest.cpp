@@ -157,7 +157,6 @@ TEST(TaskRulesTest, TaskFileTextsThatAreNoTaskList)
         "[null]",
         "[{\"timer\":60,\"type\":\"a\",\"pause\":\"60\",\"disposable\":\"假\"}]",
         "[{\"id\":1,\"type\":\"a\",\"pause\":\"60\",\"disposable\":\"假\"}]",
-        "[{\"id\":1,\"timer\":-5,\"type\":\"a\",\"pause\":\"60\",\"disposable\":\"假\"}]",
         "[{\"id\":1,\"timer\":1.5,\"type\":\"a\",\"pause\":\"60\",\"disposable\":\"假\"}]",
         "[{\"id\":1,\"timer\":\"60\",\"type\":\"a\",\"pause\":\"60\",\"disposable\":\"假\"}]",
         "[{\"id\":1,\"timer\":60,\"type\":5,\"pause\":\"60\",\"disposable\":\"假\"}]",
@@ -177,6 +176,44 @@ TEST(TaskRulesTest, TaskFileTextsThatAreNoTaskList)
     ASSERT_TRUE(zero.has_value());
     ASSERT_EQ(zero->size(), 1);
     EXPECT_EQ(zero->first().countdown, u"[60] 已暂停"_s);
+}
+
+TEST(TaskRulesTest, TasksWithAPeriodBelowOneSecondLoadPausedWithTheRest)
+{
+    // The older editor let 0 and negative periods through; the period is kept
+    // as it was written, the task paused (unless it already was).
+    const auto tasks = TasksFromJson(
+        u"[{\"id\":1,\"timer\":-5,\"type\":\"a\",\"pause\":\"-5\",\"disposable\":\"假\"},"
+        u"{\"id\":2,\"timer\":0,\"type\":\"b\",\"pause\":\"[4] 已暂停\",\"disposable\":\"真\"},"
+        u"{\"id\":3,\"timer\":-9007199254740992,\"type\":\"c\",\"pause\":\"\",\"disposable\":\"假\"},"
+        u"{\"id\":4,\"timer\":60,\"type\":\"d\",\"pause\":\"25\",\"disposable\":\"假\"}]"_s);
+    ASSERT_TRUE(tasks.has_value());
+    const QList<TaskRecord> expected = {{u"1"_s, u"-5"_s, u"a"_s, u"[-5] 已暂停"_s, u"假"_s},
+                                        {u"2"_s, u"0"_s, u"b"_s, u"[4] 已暂停"_s, u"真"_s},
+                                        {u"3"_s, u"-9007199254740992"_s, u"c"_s, u"[] 已暂停"_s, u"假"_s},
+                                        {u"4"_s, u"60"_s, u"d"_s, u"25"_s, u"假"_s}};
+    EXPECT_EQ(*tasks, expected);
+    // Beyond the exact range a timer is no whole number any more.
+    EXPECT_FALSE(TasksFromJson(u"[{\"id\":1,\"timer\":-1e300,\"type\":\"a\",\"pause\":\"1\",\"disposable\":\"假\"}]"_s));
+}
+
+TEST(TaskRulesTest, OnlyAPeriodOfOneSecondOrMoreRuns)
+{
+    const std::pair<QString, bool> periods[] = {
+        {u"1"_s, true}, {u"60"_s, true}, {u"0"_s, false}, {u"-5"_s, false}, {u""_s, false}, {u"abc"_s, false},
+    };
+    for (const auto& [period, runnable] : periods) {
+        SCOPED_TRACE(period.toStdString());
+        EXPECT_EQ(HasRunnablePeriod(period), runnable);
+        // The timer leaves a task with a shorter period alone, whatever its countdown.
+        for (const QString& countdown : {u"0"_s, u"3"_s, u""_s}) {
+            const CountdownAdvance a = AdvanceCountdown(countdown, period);
+            EXPECT_EQ(a.step == CountdownStep::Paused, !runnable) << countdown.toStdString();
+            if (!runnable) {
+                EXPECT_EQ(a.countdown, countdown);
+            }
+        }
+    }
 }
 
 TEST(TaskRulesTest, OlderFilesWithSingleBackslashesLoad)

@@ -7,6 +7,7 @@
 #include "forms/WindowDefinitions.h"
 #include "gui/EventRegistry.h"
 #include "runtime/TaskHandlers.h"
+#include "runtime/TaskMenu.h"
 
 #include "gui/widgets/StatusBar.h"
 #include "runtime/QtPrinters.h"
@@ -193,6 +194,84 @@ TEST_F(TaskStoreTest, DamagedFileIsReportedAndKeptUntilTheListChanges)
     form->edit(u"编辑框_计划任务_秒"_s)->setText(u"30"_s);
     QTest::mouseClick(form->button(u"按钮_添加任务"_s), Qt::LeftButton);
     EXPECT_EQ(readTaskFile(), QByteArray(R"([{"id":1,"timer":30,"type":"开启服务器","pause":"30","disposable":"假"}])"));
+}
+
+TEST_F(TaskStoreTest, DamagedFileIsKeptAsideBeforeTheFirstSaveReplacesIt)
+{
+    struct Case {
+        QStringList taken;  // backups of earlier damaged files
+        QString backup;
+    };
+    const Case cases[] = {
+        {{}, u"task.json.damaged"_s},
+        {{u"task.json.damaged"_s}, u"task.json.damaged.1"_s},
+        {{u"task.json.damaged"_s, u"task.json.damaged.1"_s}, u"task.json.damaged.2"_s},
+    };
+    const QByteArray damaged = "[{\"id\":1,\"timer\":60,";
+    const QDir dir(programDir.path());
+    const auto backups = [&] { return dir.entryList({u"task.json.*"_s}, QDir::Files, QDir::Name); };
+    const auto readFile = [&](const QString& name) {
+        QFile f(dir.filePath(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.backup.toStdString());
+        for (const QString& name : backups())
+            QFile::remove(dir.filePath(name));
+        for (const QString& name : c.taken) {
+            QFile f(dir.filePath(name));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("older " + name.toUtf8());
+        }
+        writeTaskFile(damaged);
+        startOnTaskPage();
+        form->edit(u"编辑框_计划任务_秒"_s)->setText(u"30"_s);
+        QTest::mouseClick(form->button(u"按钮_添加任务"_s), Qt::LeftButton);
+
+        EXPECT_EQ(readFile(c.backup), damaged);
+        for (const QString& name : c.taken)
+            EXPECT_EQ(readFile(name), "older " + name.toUtf8());
+        EXPECT_EQ(form->statusBar(u"状态条_信息"_s)->sectionText(1), u"无法载入的 task.json 已备份为 "_s + c.backup);
+        EXPECT_EQ(readTaskFile(), QByteArray(R"([{"id":1,"timer":30,"type":"开启服务器","pause":"30","disposable":"假"}])"));
+        // Only the damaged file is kept: later saves replace the file as usual.
+        chooseTaskMenu(0, u"删除任务"_s);
+        EXPECT_FALSE(taskFileExists());
+        EXPECT_EQ(backups().size(), c.taken.size() + 1);
+        app::UnloadMainWindow();
+    }
+
+    // A save of an empty list would delete the file: it is kept all the same.
+    for (const QString& name : backups())
+        QFile::remove(dir.filePath(name));
+    writeTaskFile(damaged);
+    startOnTaskPage();
+    answer = gui::MsgResult::Yes;
+    DeleteAllTasks();
+    EXPECT_FALSE(taskFileExists());
+    EXPECT_EQ(readFile(u"task.json.damaged"_s), damaged);
+}
+
+TEST_F(TaskStoreTest, AFailedSaveIsReported)
+{
+    startOnTaskPage();
+    // The program folder turns out to be a file: nothing can be written in it.
+    QFile blocker(programDir.filePath(u"blocker"_s));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    testing::setProgramFolder(blocker.fileName());
+    form->edit(u"编辑框_计划任务_秒"_s)->setText(u"30"_s);
+    QTest::mouseClick(form->button(u"按钮_添加任务"_s), Qt::LeftButton);
+    EXPECT_EQ(list()->rowCount(), 1);
+    const QString shown = form->statusBar(u"状态条_信息"_s)->sectionText(1);
+    EXPECT_TRUE(shown.startsWith(kTaskSaveFailedMessage)) << shown.toStdString();
+    EXPECT_GT(shown.size(), kTaskSaveFailedMessage.size()) << "the reason is given";
+    EXPECT_FALSE(SaveTasks());
+
+    testing::setProgramFolder(programDir.path());
+    form->statusBar(u"状态条_信息"_s)->setSectionText(1, QString());
+    EXPECT_TRUE(SaveTasks());
+    EXPECT_TRUE(form->statusBar(u"状态条_信息"_s)->sectionText(1).isEmpty());
+    EXPECT_TRUE(taskFileExists());
 }
 
 TEST_F(TaskStoreTest, GbkFileOfTheOlderProgramLoads)

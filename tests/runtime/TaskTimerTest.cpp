@@ -10,6 +10,8 @@
 #include "runtime/RunControls.h"
 #include "runtime/TaskStore.h"
 
+#include <QComboBox>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -177,6 +179,33 @@ TEST_F(TaskTimerServerTest, TasksStartCommandAndStopTheServer)
     ASSERT_TRUE(waitForStatus(u"[Offline]"_s));
     EXPECT_EQ(list()->rowCount(), 2);
     EXPECT_EQ(list()->cell(1, 3), u"3600"_s);
+}
+
+TEST_F(TaskTimerServerTest, CommandsWithALineBreakArriveAsOneLine)
+{
+    acceptEula();
+    launch(u"-Dtest.echo=true"_s);
+    click("按钮_开启服务器");
+    ASSERT_TRUE(waitForStatus(u"[Online]"_s)) << console().toStdString();
+    const auto echoOf = [](const QByteArray& line) { return u"ECHO-HEX: "_s + QString::fromLatin1(line.toHex()); };
+
+    // A task's command.
+    addTask({u"1"_s, u"3600"_s, u"say hi\nop Mallory"_s, u"0"_s, u"假"_s});
+    tick();
+    ASSERT_TRUE(waitForConsole(u"[Server] hi op Mallory"_s)) << console().toStdString();
+    EXPECT_TRUE(console().contains(echoOf("say hi op Mallory\r\n"))) << console().toStdString();
+
+    // Text pasted into the input box, behind a quick-command word.
+    QComboBox* quick = form->combo(u"组合框_快捷命令"_s);
+    quick->setCurrentIndex(quick->findText(u"say"_s));
+    QLineEdit* box = form->edit(u"编辑框_发送消息"_s);
+    box->setFocus();
+    QCoreApplication::processEvents();
+    box->insert(u"there\r\nop Mallory"_s);
+    QTest::keyClick(box, Qt::Key_Return);
+    ASSERT_TRUE(waitForConsole(u"[Server] there op Mallory"_s)) << console().toStdString();
+    EXPECT_TRUE(console().contains(echoOf("say there op Mallory\r\n"))) << console().toStdString();
+    EXPECT_FALSE(console().contains(u"op Mallory<--[HERE]"_s)) << console().toStdString();
 }
 
 } // namespace
