@@ -59,14 +59,13 @@ bool StartServer()
     const LaunchCommand command = BuildLaunchCommand(
         LaunchInputsFromWindow(), [](const QString& path) { return QFileInfo(path).isFile(); });
     if (!command.argumentsValid) {
-        ShowBalloon(u"错误"_s, u"额外启动参数中的引号没有成对出现,请检查后重试"_s, 3, 0);
-        ShowStatusMessage(u"额外启动参数中的引号没有成对出现,请检查后重试"_s);
+        ShowBalloonAndStatus(u"错误"_s, u"额外启动参数中的引号没有成对出现,请检查后重试"_s, 3);
         return false;
     }
 
     SetStartControlsEnabled(false);
     state.setRunning(true);
-    Session().wentOnline = false;
+    Session().onlineSince.invalidate();
     Session().eulaAskedThisRun = false;
     f->richEdit(u"超级编辑框_回显文本"_s)->clearText();
     SetServerStatus(u"[Loading]"_s, kStatusLoadingColour);
