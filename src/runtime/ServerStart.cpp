@@ -45,6 +45,12 @@ LaunchInputs LaunchInputsFromWindow()
     return in;
 }
 
+bool ServerProcessRunning()
+{
+    GlobalObjects* g = Globals();
+    return g && g->serverProcess && g->serverProcess->IsProcessRunning();
+}
+
 bool StartServer()
 {
     gui::Form* f = app::mainForm();
@@ -118,7 +124,7 @@ void ConfirmEula()
     }
     // The refusing server may not have exited yet: then the new run starts as
     // soon as the old one has ended.
-    if (ServerRunning() || (Globals() && Globals()->serverProcess && Globals()->serverProcess->IsProcessRunning()))
+    if (ServerRunning() || ServerProcessRunning())
         session.startWhenEnded = true;
     else
         StartServer();

@@ -12,6 +12,8 @@ LaunchInputs LaunchInputsFromWindow();
 // Returns whether a run began (its end is reported like any other, even when
 // the program then fails to start).
 bool StartServer();
+// Whether the child of the last run still runs (whatever the console said).
+bool ServerProcessRunning();
 // Asks the user to accept the EULA; on OK writes eula.txt and starts again.
 void ConfirmEula();
 // The bytes of eula.txt: three lines joined by CR LF, no line end after the last.

@@ -189,7 +189,7 @@ void OnServerStopped()
     // Only a run that went online is restarted after a crash: a run that never
     // came up (EULA refused, bad jar, taken port) would only fail again. So
     // would a server that keeps crashing soon after it came up.
-    const bool crashed = s.onlineSince.isValid() && !(process() && process()->IsProcessRunning());
+    const bool crashed = s.onlineSince.isValid() && !ServerProcessRunning();
     if (crashBox()->isChecked() && crashed) {
         if (s.crashLoop.allowsRestart(s.onlineSince.elapsed())) {
             state.setCrashRestartCount(state.crashRestartCount() + 1);
