@@ -6,8 +6,9 @@
 
 // What the launcher remembers about the current server run beyond the shared
 // server state: whether the run went online (only such runs are restarted
-// after a crash) and since when, whether an EULA question is open, where a
-// restart is, and how often the server crashed soon after starting.
+// after a crash) and since when, whether its program could not be started,
+// whether an EULA question is open, where a restart is, and how often the
+// server crashed soon after starting.
 struct RunSession {
     enum class Restart {
         Idle,
@@ -17,6 +18,8 @@ struct RunSession {
 
     // Started when the run goes online; invalid while it never was.
     QElapsedTimer onlineSince;
+    // Java could not be started: the end of the run keeps the message that says why.
+    bool startFailed = false;
     bool eulaQuestionOpen = false;
     bool eulaAskedThisRun = false;
     // A start asked for while the previous run was still ending (the EULA was

@@ -13,6 +13,7 @@
 #include "runtime/RunSession.h"
 #include "runtime/ServerProcess.h"
 #include "runtime/ServerState.h"
+#include "runtime/StartFailure.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -71,13 +72,24 @@ bool StartServer()
 
     SetStartControlsEnabled(false);
     state.setRunning(true);
-    Session().onlineSince.invalidate();
-    Session().eulaAskedThisRun = false;
+    RunSession& session = Session();
+    session.onlineSince.invalidate();
+    session.startFailed = false;
+    session.eulaAskedThisRun = false;
     f->richEdit(u"超级编辑框_回显文本"_s)->clearText();
     SetServerStatus(u"[Loading]"_s, kStatusLoadingColour);
 
     ConsoleReader::instance().attach(&process);
-    process.StartPipedProcess(command.program, command.arguments, ServerFolder());
+    if (!process.StartPipedProcess(command.program, command.arguments, ServerFolder())) {
+        // The end of this run follows from the event loop and puts the window
+        // back into the stopped state; the message stays.
+        session.startFailed = true;
+        ShowBalloonAndStatus(u"错误"_s,
+                             StartFailureText(command.program,
+                                              StartFailureReason(process.startError(), command.program)),
+                             3);
+        return true;
+    }
 
     SetTaskbarProgressState(1);
     ShowBalloon(u"提示"_s, u"正在启动服务器,请稍后..."_s, 1, 0);

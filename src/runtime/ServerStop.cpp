@@ -157,7 +157,9 @@ void OnServerStopped()
     RunSession& s = Session();
     ServerState& state = ServerState::instance();
 
-    ShowStatusMessage(u"服务器已停止运行 停止于:"_s + StopTimeText(QDateTime::currentDateTime()));
+    // A run whose Java could not be started keeps the message that says why.
+    if (!s.startFailed)
+        ShowStatusMessage(u"服务器已停止运行 停止于:"_s + StopTimeText(QDateTime::currentDateTime()));
     f->list(u"超级列表框_玩家列表"_s)->clearRows();
     RefreshPlayerTile();
     SetServerStatus(u"[Offline]"_s, kStatusOfflineColour);
