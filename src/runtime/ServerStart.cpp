@@ -9,6 +9,7 @@
 #include "gui/widgets/FormWindow.h"
 #include "gui/widgets/LogView.h"
 #include "runtime/ConsoleReader.h"
+#include "runtime/ProgramFolderLock.h"
 #include "runtime/RunControls.h"
 #include "runtime/RunSession.h"
 #include "runtime/ServerProcess.h"
@@ -67,6 +68,16 @@ bool StartServer()
         LaunchInputsFromWindow(), [](const QString& path) { return QFileInfo(path).isFile(); });
     if (!command.argumentsValid) {
         ShowBalloonAndStatus(u"错误"_s, u"额外启动参数中的引号没有成对出现,请检查后重试"_s, 3);
+        return false;
+    }
+    switch (LockProgramFolder()) {
+    case FolderLockResult::Locked:
+        break;
+    case FolderLockResult::HeldByAnother:
+        ShowBalloonAndStatus(u"错误"_s, u"另一个启动器正在运行此文件夹中的服务器,无法同时开启"_s, 3);
+        return false;
+    case FolderLockResult::Failed:
+        ShowBalloonAndStatus(u"错误"_s, u"无法在程序文件夹中创建锁文件 server.lock,请检查文件夹是否可写"_s, 3);
         return false;
     }
 

@@ -8,7 +8,8 @@
 LaunchInputs LaunchInputsFromWindow();
 
 // Starts the Minecraft server with the launch settings of the main window. A
-// start while a run is active is refused: two servers on one world corrupt it.
+// start while a run is active, or while another launcher runs a server from
+// this program folder, is refused: two servers on one world corrupt it.
 // Returns whether a run began (its end is reported like any other, even when
 // Java then fails to start, which is said at once).
 bool StartServer();

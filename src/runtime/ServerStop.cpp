@@ -10,6 +10,7 @@
 #include "gui/widgets/FormWindow.h"
 #include "gui/widgets/ListView.h"
 #include "gui/widgets/Timer.h"
+#include "runtime/ProgramFolderLock.h"
 #include "runtime/RunControls.h"
 #include "runtime/RunSession.h"
 #include "runtime/ServerCommands.h"
@@ -151,6 +152,7 @@ void TickRestartTimer()
 
 void OnServerStopped()
 {
+    UnlockProgramFolder();
     gui::Form* f = form();
     if (!f)
         return;

@@ -1,11 +1,13 @@
-// Starts that cannot go ahead: a Java that cannot be started. Through the real
-// window, and the wording of a failed start alone.
+// Starts that cannot go ahead: a Java that cannot be started, a program folder
+// whose server another launcher runs. Through the real window, and the
+// wording of a failed start alone.
 #include "support/ServerRunFixture.h"
 
 #include "core/ProgramFolder.h"
 #include "runtime/StartFailure.h"
 
 #include <QComboBox>
+#include <QLockFile>
 #include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
@@ -40,6 +42,7 @@ protected:
 
     const TrayIcon::Balloon& lastBalloon() const { return Globals()->trayIcon->balloons().last(); }
 
+    QString lockPath() const { return programDir.filePath(u"server.lock"_s); }
 };
 
 constexpr QFile::Permissions kReadWrite = QFile::ReadOwner | QFile::WriteOwner;
@@ -98,6 +101,59 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(UnusableJava{"NotAllowedToRun", "#!/bin/sh\nexit 0\n", kReadWrite, "没有运行该程序的权限"},
                       UnusableJava{"NotAProgram", "not a program\n", kRunnable, "该文件不是可以运行的程序"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ServerStartFailureTest, ASecondLauncherInTheSameFolderIsRefused)
+{
+    acceptEula();
+    // The other launcher runs its server from this program folder.
+    QLockFile other(lockPath());
+    ASSERT_TRUE(other.tryLock(0));
+    launch();
+    click("按钮_开启服务器");
+    const QString why = u"另一个启动器正在运行此文件夹中的服务器,无法同时开启"_s;
+    EXPECT_EQ(statusBarMessage(), why);
+    EXPECT_EQ(lastBalloon().title, u"错误"_s);
+    EXPECT_EQ(lastBalloon().text, why);
+    EXPECT_EQ(status(), u"[Waiting]"_s);
+    EXPECT_FALSE(ServerRunning());
+    EXPECT_FALSE(Globals()->serverProcess->IsProcessRunning());
+    EXPECT_TRUE(form->button(u"按钮_开启服务器"_s)->isEnabled());
+
+    // Once the other launcher's server has ended, this one starts.
+    other.unlock();
+    click("按钮_开启服务器");
+    EXPECT_TRUE(waitForStatus(u"[Online]"_s)) << console().toStdString();
+}
+
+TEST_F(ServerStartFailureTest, AFolderThatCannotBeLockedIsRefused)
+{
+    acceptEula();
+    // Something that is no lock file lies where the lock belongs.
+    ASSERT_TRUE(QDir().mkpath(lockPath()));
+    launch();
+    click("按钮_开启服务器");
+    const QString why = u"无法在程序文件夹中创建锁文件 server.lock,请检查文件夹是否可写"_s;
+    EXPECT_EQ(statusBarMessage(), why);
+    EXPECT_EQ(lastBalloon().text, why);
+    EXPECT_EQ(status(), u"[Waiting]"_s);
+    EXPECT_FALSE(Globals()->serverProcess->IsProcessRunning());
+    EXPECT_TRUE(QFileInfo(lockPath()).isDir());
+}
+
+TEST_F(ServerStartFailureTest, TheFolderIsLockedWhileTheServerRuns)
+{
+    acceptEula();
+    launch();
+    click("按钮_开启服务器");
+    ASSERT_TRUE(waitForStatus(u"[Online]"_s)) << console().toStdString();
+    QLockFile other(lockPath());
+    EXPECT_FALSE(other.tryLock(0));
+    EXPECT_EQ(other.error(), QLockFile::LockFailedError);
+
+    click("按钮_关闭服务器");
+    ASSERT_TRUE(waitForStatus(u"[Offline]"_s));
+    EXPECT_TRUE(other.tryLock(0));
+}
 
 // The wording of a failed start: QProcess's error, made precise from what
 // lies at the program's place.
