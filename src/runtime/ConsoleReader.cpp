@@ -134,7 +134,7 @@ void ConsoleReader::goOnline()
     SetServerStatus(u"[Online]"_s, kStatusOnlineColour);
     ServerState::instance().setRunning(true);
     ServerState::instance().setOnline(true);
-    Session().wentOnline = true;
+    Session().onlineSince.start();
     SetStartControlsEnabled(false);
     SetStopControlsEnabled(true);
 }

@@ -1,6 +1,7 @@
 #include "runtime/RunControls.h"
 
 #include "core/Launcher.h"
+#include "desktop/Balloon.h"
 #include "desktop/GlobalObjects.h"
 #include "desktop/TaskbarButton.h"
 #include "gui/Colour.h"
@@ -70,6 +71,12 @@ void ShowStatusMessage(const QString& text)
 {
     if (gui::Form* f = app::mainForm())
         f->statusBar(u"状态条_信息"_s)->setSectionText(1, text);
+}
+
+void ShowBalloonAndStatus(const QString& title, const QString& text, int kind)
+{
+    ShowBalloon(title, text, kind, 0);
+    ShowStatusMessage(text);
 }
 
 bool SetTaskbarProgressState(int state)

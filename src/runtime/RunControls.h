@@ -19,6 +19,9 @@ bool RestartControlsIdle();
 void SetCrashRestartLabel(const QString& text);
 // Section 1 of the status bar: the program's messages.
 void ShowStatusMessage(const QString& text);
+// A message that matters after its balloon has gone: the balloon (kind as for
+// ShowBalloon) and the status bar both show it.
+void ShowBalloonAndStatus(const QString& title, const QString& text, int kind);
 // The taskbar button's progress state (0 none, 1 indeterminate, 4 error); false
 // where the desktop offers no taskbar list.
 bool SetTaskbarProgressState(int state);

@@ -1,8 +1,14 @@
 #pragma once
 
+#include "runtime/CrashLoopGuard.h"
+
+#include <QElapsedTimer>
+
 // What the launcher remembers about the current server run beyond the shared
 // server state: whether the run went online (only such runs are restarted
-// after a crash), whether an EULA question is open, and where a restart is.
+// after a crash) and since when, whether its program could not be started,
+// whether an EULA question is open, where a restart is, and how often the
+// server crashed soon after starting.
 struct RunSession {
     enum class Restart {
         Idle,
@@ -10,14 +16,20 @@ struct RunSession {
         WaitingForOnline,  // the new run was started and is not online yet
     };
 
-    bool wentOnline = false;
+    // Started when the run goes online; invalid while it never was.
+    QElapsedTimer onlineSince;
+    // Java could not be started: the end of the run keeps the message that says why.
+    bool startFailed = false;
     bool eulaQuestionOpen = false;
     bool eulaAskedThisRun = false;
     // A start asked for while the previous run was still ending (the EULA was
     // accepted before the refusing server had exited).
     bool startWhenEnded = false;
     Restart restart = Restart::Idle;
+    // Crash restart was on before the restart and comes back once the new run
+    // is online (a force stop in between gives it up).
     bool restartCrashWasOn = false;
+    CrashLoopGuard crashLoop;
 };
 
 RunSession& Session();

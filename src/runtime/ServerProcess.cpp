@@ -54,11 +54,17 @@ bool ServerProcess::StartPipedProcess(const QString& program, const QStringList&
         if (error == QProcess::FailedToStart)
             reportEnd();
     });
+    startError_ = QProcess::UnknownError;
     p->start(program, arguments, QIODevice::ReadWrite);
     if (p->waitForStarted(10000)) {
         lastPid_ = p->processId();
         return true;
     }
+    startError_ = p->error();
+    // A child that is still starting after all this time is given up; its
+    // end is reported like any other.
+    if (p->state() != QProcess::NotRunning)
+        p->kill();
     return false;
 }
 

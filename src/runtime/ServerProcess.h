@@ -18,8 +18,11 @@ public:
 
     // Starts the program with its arguments in `workingFolder`; the launcher's
     // own current folder is left alone. Returns false when a previous child
-    // still runs. A child that cannot be started is reported by failedToStart().
+    // still runs, or when the program could not be started (startError() says
+    // why; the end of such a run is still reported by processEnded()).
     bool StartPipedProcess(const QString& program, const QStringList& arguments, const QString& workingFolder);
+    // Why the last start failed (QProcess::UnknownError after a start that worked).
+    QProcess::ProcessError startError() const { return startError_; }
     // Writes the bytes followed by CR LF to the child's standard input. Never
     // blocks: what the child has not read yet waits in our buffer.
     void WriteProcessLine(const QByteArray& line);
@@ -46,4 +49,5 @@ private:
     QProcess* process_ = nullptr;
     qint64 lastPid_ = 0;
     bool ended_ = true;
+    QProcess::ProcessError startError_ = QProcess::UnknownError;
 };

@@ -9,10 +9,12 @@
 #include "gui/widgets/FormWindow.h"
 #include "gui/widgets/LogView.h"
 #include "runtime/ConsoleReader.h"
+#include "runtime/ProgramFolderLock.h"
 #include "runtime/RunControls.h"
 #include "runtime/RunSession.h"
 #include "runtime/ServerProcess.h"
 #include "runtime/ServerState.h"
+#include "runtime/StartFailure.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -45,6 +47,12 @@ LaunchInputs LaunchInputsFromWindow()
     return in;
 }
 
+bool ServerProcessRunning()
+{
+    GlobalObjects* g = Globals();
+    return g && g->serverProcess && g->serverProcess->IsProcessRunning();
+}
+
 bool StartServer()
 {
     gui::Form* f = app::mainForm();
@@ -59,20 +67,40 @@ bool StartServer()
     const LaunchCommand command = BuildLaunchCommand(
         LaunchInputsFromWindow(), [](const QString& path) { return QFileInfo(path).isFile(); });
     if (!command.argumentsValid) {
-        ShowBalloon(u"错误"_s, u"额外启动参数中的引号没有成对出现,请检查后重试"_s, 3, 0);
-        ShowStatusMessage(u"额外启动参数中的引号没有成对出现,请检查后重试"_s);
+        ShowBalloonAndStatus(u"错误"_s, u"额外启动参数中的引号没有成对出现,请检查后重试"_s, 3);
+        return false;
+    }
+    switch (LockProgramFolder()) {
+    case FolderLockResult::Locked:
+        break;
+    case FolderLockResult::HeldByAnother:
+        ShowBalloonAndStatus(u"错误"_s, u"另一个启动器正在运行此文件夹中的服务器,无法同时开启"_s, 3);
+        return false;
+    case FolderLockResult::Failed:
+        ShowBalloonAndStatus(u"错误"_s, u"无法在程序文件夹中创建锁文件 server.lock,请检查文件夹是否可写"_s, 3);
         return false;
     }
 
     SetStartControlsEnabled(false);
     state.setRunning(true);
-    Session().wentOnline = false;
-    Session().eulaAskedThisRun = false;
+    RunSession& session = Session();
+    session.onlineSince.invalidate();
+    session.startFailed = false;
+    session.eulaAskedThisRun = false;
     f->richEdit(u"超级编辑框_回显文本"_s)->clearText();
     SetServerStatus(u"[Loading]"_s, kStatusLoadingColour);
 
     ConsoleReader::instance().attach(&process);
-    process.StartPipedProcess(command.program, command.arguments, ServerFolder());
+    if (!process.StartPipedProcess(command.program, command.arguments, ServerFolder())) {
+        // The end of this run follows from the event loop and puts the window
+        // back into the stopped state; the message stays.
+        session.startFailed = true;
+        ShowBalloonAndStatus(u"错误"_s,
+                             StartFailureText(command.program,
+                                              StartFailureReason(process.startError(), command.program)),
+                             3);
+        return true;
+    }
 
     SetTaskbarProgressState(1);
     ShowBalloon(u"提示"_s, u"正在启动服务器,请稍后..."_s, 1, 0);
@@ -119,7 +147,7 @@ void ConfirmEula()
     }
     // The refusing server may not have exited yet: then the new run starts as
     // soon as the old one has ended.
-    if (ServerRunning() || (Globals() && Globals()->serverProcess && Globals()->serverProcess->IsProcessRunning()))
+    if (ServerRunning() || ServerProcessRunning())
         session.startWhenEnded = true;
     else
         StartServer();

@@ -8,10 +8,13 @@
 LaunchInputs LaunchInputsFromWindow();
 
 // Starts the Minecraft server with the launch settings of the main window. A
-// start while a run is active is refused: two servers on one world corrupt it.
+// start while a run is active, or while another launcher runs a server from
+// this program folder, is refused: two servers on one world corrupt it.
 // Returns whether a run began (its end is reported like any other, even when
-// the program then fails to start).
+// Java then fails to start, which is said at once).
 bool StartServer();
+// Whether the child of the last run still runs (whatever the console said).
+bool ServerProcessRunning();
 // Asks the user to accept the EULA; on OK writes eula.txt and starts again.
 void ConfirmEula();
 // The bytes of eula.txt: three lines joined by CR LF, no line end after the last.

@@ -10,6 +10,7 @@
 #include "gui/widgets/FormWindow.h"
 #include "gui/widgets/ListView.h"
 #include "gui/widgets/Timer.h"
+#include "runtime/ProgramFolderLock.h"
 #include "runtime/RunControls.h"
 #include "runtime/RunSession.h"
 #include "runtime/ServerCommands.h"
@@ -40,6 +41,7 @@ void disarmCrashRestart()
 {
     crashBox()->setChecked(false);
     ServerState::instance().setCrashRestartCount(0);
+    Session().crashLoop.reset();
     SetCrashRestartLabel(u"未启用功能"_s);
 }
 
@@ -49,13 +51,15 @@ ServerProcess* process()
     return g ? g->serverProcess.get() : nullptr;
 }
 
-void finishRestart()
+// The restart is over; `newRunOnline` tells whether its new run came up.
+void finishRestart(bool newRunOnline)
 {
     RunSession& s = Session();
     form()->timer(u"重启时钟"_s)->setPeriod(0);
     SetRestartControlsIdle(true);
-    // The restart switched crash restart off only for its own stop.
-    if (s.restartCrashWasOn) {
+    // The restart switched crash restart off only for its own stop; a new run
+    // that never came up has nothing to protect.
+    if (s.restartCrashWasOn && newRunOnline) {
         crashBox()->setChecked(true);
         SetCrashRestartLabel(u"待命中..."_s);
     }
@@ -112,6 +116,8 @@ void ForceKillServer()
     p->KillProcess();
     ShowBalloon(u"提示"_s, u"服务端已被强制关闭\r\n可能会因为强制关闭造成数据丢失"_s, 2, 0);
     disarmCrashRestart();
+    // Not even a restart under way brings crash restart back.
+    Session().restartCrashWasOn = false;
     SetStopControlsEnabled(false);
     // The run counts as active, and the start controls stay off, until the
     // killed process has ended (stopped routine): closing the launcher in the
@@ -139,20 +145,23 @@ void RestartServer()
 void TickRestartTimer()
 {
     if (ServerOnline() && Session().restart == RunSession::Restart::WaitingForOnline)
-        finishRestart();
+        finishRestart(true);
     else if (ServerOnline())
         form()->timer(u"重启时钟"_s)->setPeriod(0);
 }
 
 void OnServerStopped()
 {
+    UnlockProgramFolder();
     gui::Form* f = form();
     if (!f)
         return;
     RunSession& s = Session();
     ServerState& state = ServerState::instance();
 
-    ShowStatusMessage(u"服务器已停止运行 停止于:"_s + StopTimeText(QDateTime::currentDateTime()));
+    // A run whose Java could not be started keeps the message that says why.
+    if (!s.startFailed)
+        ShowStatusMessage(u"服务器已停止运行 停止于:"_s + StopTimeText(QDateTime::currentDateTime()));
     f->list(u"超级列表框_玩家列表"_s)->clearRows();
     RefreshPlayerTile();
     SetServerStatus(u"[Offline]"_s, kStatusOfflineColour);
@@ -167,12 +176,12 @@ void OnServerStopped()
         f->timer(u"重启时钟"_s)->setPeriod(kRestartTickMs);
         // A start that is refused brings no run and no end: the restart is over.
         if (!StartServer())
-            finishRestart();
+            finishRestart(false);
         return;
     }
     if (s.restart == RunSession::Restart::WaitingForOnline) {
         // The new run of a restart ended before it was online: the restart is over.
-        finishRestart();
+        finishRestart(false);
     }
 
     if (s.startWhenEnded) {
@@ -182,13 +191,22 @@ void OnServerStopped()
     }
 
     // Only a run that went online is restarted after a crash: a run that never
-    // came up (EULA refused, bad jar, taken port) would only fail again.
-    const bool crashed = s.wentOnline && !(process() && process()->IsProcessRunning());
+    // came up (EULA refused, bad jar, taken port) would only fail again. So
+    // would a server that keeps crashing soon after it came up.
+    const bool crashed = s.onlineSince.isValid() && !ServerProcessRunning();
     if (crashBox()->isChecked() && crashed) {
-        state.setCrashRestartCount(state.crashRestartCount() + 1);
-        SetCrashRestartLabel(QString::number(state.crashRestartCount()) + u"次"_s);
-        StartServer();
-        return;
+        if (s.crashLoop.allowsRestart(s.onlineSince.elapsed())) {
+            state.setCrashRestartCount(state.crashRestartCount() + 1);
+            SetCrashRestartLabel(QString::number(state.crashRestartCount()) + u"次"_s);
+            StartServer();
+            return;
+        }
+        disarmCrashRestart();
+        ShowBalloonAndStatus(u"警告"_s,
+                             QStringLiteral("服务器连续%1次在开启后%2秒内崩溃,已关闭崩溃重启,请检查服务端后再开启")
+                                 .arg(CrashLoopGuard::kQuickCrashLimit)
+                                 .arg(CrashLoopGuard::kQuickCrashMs / 1000),
+                             2);
     }
     if (SetTaskbarProgressState(1))
         SetTaskbarProgressState(0);
@@ -196,6 +214,8 @@ void OnServerStopped()
 
 void OnCrashRestartToggled()
 {
+    // Switched by the user: earlier crashes no longer count against the server.
+    Session().crashLoop.reset();
     SetCrashRestartLabel(crashBox()->isChecked() ? u"待命中..."_s : u"未启用功能"_s);
 }
 

@@ -7,7 +7,7 @@
 #include "gui/Form.h"
 #include "gui/Interaction.h"
 #include "gui/widgets/FormWindow.h"
-#include "runtime/ServerState.h"
+#include "runtime/ServerStart.h"
 
 using namespace Qt::StringLiterals;
 
@@ -24,9 +24,11 @@ void warnServerRuns(QWidget* owner)
 }
 } // namespace
 
+// The guards look at the child itself: a run that the console reported as
+// failed (a taken port, say) may still have its server running.
 bool GuardWindowClose()
 {
-    if (!ServerRunning())
+    if (!ServerProcessRunning())
         return true;
     gui::Form* f = app::mainForm();
     warnServerRuns(f ? f->window() : nullptr);
@@ -35,7 +37,7 @@ bool GuardWindowClose()
 
 void OnExitMenuClick()
 {
-    if (ServerRunning()) {
+    if (ServerProcessRunning()) {
         warnServerRuns(nullptr);
         return;
     }

@@ -42,6 +42,7 @@ TEST(ServerProcess, AProgramThatCannotStartEndsTheRunToo)
     ServerProcess p;
     QSignalSpy ended(&p, &ServerProcess::processEnded);
     EXPECT_FALSE(p.StartPipedProcess(u"/nonexistent/java"_s, {}, QDir::tempPath()));
+    EXPECT_EQ(p.startError(), QProcess::FailedToStart);
     // Reported from the event loop, not from inside the start.
     EXPECT_EQ(ended.count(), 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return ended.count() == 1; }, 5000));
