@@ -149,7 +149,7 @@ void LoadSettings()
     setAlwaysOnTop(ParseBool(ReadSetting(u"Window"_s, u"Top"_s, u"假"_s)));
     f.checkBox(u"选择框_窗口置顶"_s)->setChecked(ParseBool(ReadSetting(u"Window"_s, u"Top"_s, u"假"_s)));
     f.checkBox(u"选择框_禁止托盘"_s)->setChecked(ParseBool(ReadSetting(u"Window"_s, u"Minimize"_s, u"假"_s)));
-    QCheckBox* openRun = f.checkBox(u"选择框_启动自动开服"_s);
+    gui::CheckBox* openRun = f.checkBox(u"选择框_启动自动开服"_s);
     openRun->setChecked(ParseBool(ReadSetting(u"Window"_s, u"OpenRun"_s, u"假"_s)));
     if (openRun->isChecked()) {
         // Started once the window's created handler has finished, so the tray

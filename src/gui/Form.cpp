@@ -237,13 +237,13 @@ void Form::buildUnit(const UnitDef& d)
             break;
         }
         case UnitKind::CheckBox: {
-            auto* c = new QCheckBox(u8(d.caption), parent);
+            auto* c = new CheckBox(u8(d.caption), parent);
             c->setChecked(d.checked);
             w = c;
             break;
         }
         case UnitKind::RadioButton: {
-            auto* r = new QRadioButton(u8(d.caption), parent);
+            auto* r = new RadioButton(u8(d.caption), parent);
             // Radio buttons group by their parent, as the desktop groups them.
             r->setAutoExclusive(true);
             r->setChecked(d.checked);
@@ -384,10 +384,17 @@ void Form::connectMainEvents(Unit& u)
         break;
     case UnitKind::Button:
     case UnitKind::PictureButton:
-    case UnitKind::CheckBox:
-    case UnitKind::RadioButton:
         if (bound(ev::Main))
             connect(static_cast<QAbstractButton*>(u.widget), &QAbstractButton::clicked, this,
+                    [this, n] { dispatch(n, ev::Main); });
+        break;
+    case UnitKind::CheckBox:
+        if (bound(ev::Main))
+            connect(static_cast<CheckBox*>(u.widget), &CheckBox::changedByUser, this, [this, n] { dispatch(n, ev::Main); });
+        break;
+    case UnitKind::RadioButton:
+        if (bound(ev::Main))
+            connect(static_cast<RadioButton*>(u.widget), &RadioButton::changedByUser, this,
                     [this, n] { dispatch(n, ev::Main); });
         break;
     case UnitKind::ComboBox:
@@ -514,8 +521,8 @@ static T* widgetOf(const Unit* u)
 }
 
 QLineEdit* Form::edit(const QString& n) const { return widgetOf<QLineEdit>(find(n, {UnitKind::EditBox})); }
-QCheckBox* Form::checkBox(const QString& n) const { return widgetOf<QCheckBox>(find(n, {UnitKind::CheckBox})); }
-QRadioButton* Form::radio(const QString& n) const { return widgetOf<QRadioButton>(find(n, {UnitKind::RadioButton})); }
+CheckBox* Form::checkBox(const QString& n) const { return widgetOf<CheckBox>(find(n, {UnitKind::CheckBox})); }
+RadioButton* Form::radio(const QString& n) const { return widgetOf<RadioButton>(find(n, {UnitKind::RadioButton})); }
 QComboBox* Form::combo(const QString& n) const { return widgetOf<QComboBox>(find(n, {UnitKind::ComboBox})); }
 QPushButton* Form::button(const QString& n) const { return widgetOf<QPushButton>(find(n, {UnitKind::Button})); }
 QLabel* Form::label(const QString& n) const
