@@ -353,6 +353,11 @@ void Form::buildUnit(const UnitDef& d)
         w->setEnabled(d.enabled);
         if (!d.visible)
             w->hide();
+        // A unit that only shows text lets the mouse through to whatever lies
+        // beneath it, unless a handler listens to its buttons.
+        if ((d.kind == UnitKind::Label || d.kind == UnitKind::TransparentLabel) && !hasEvent(d, ev::LeftDown)
+            && !hasEvent(d, ev::LeftUp))
+            w->setAttribute(Qt::WA_TransparentForMouseEvents);
         if (hasCommonEvent(d))
             w->installEventFilter(this);
         unit->widget = w;
