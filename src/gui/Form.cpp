@@ -29,6 +29,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QTextBrowser>
 
 namespace gui {
@@ -201,6 +202,9 @@ void Form::buildUnit(const UnitDef& d)
             if (d.flags & Password)
                 e->setEchoMode(QLineEdit::Password);
             e->setReadOnly(d.flags & ReadOnly);
+            // Typing, pasting and dropping alike: what is not all digits is refused.
+            if (d.flags & DigitsOnly)
+                e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
             w = e;
             break;
         }
