@@ -14,6 +14,7 @@
 #include "gui/widgets/FormWindow.h"
 #include "gui/widgets/ListView.h"
 #include "gui/widgets/TabControl.h"
+#include "runtime/LaunchCommand.h"
 #include "runtime/LaunchSettings.h"
 #include "runtime/ServerStart.h"
 
@@ -128,8 +129,8 @@ void LoadSettings()
     f.edit(u"编辑框_额外启动参数"_s)->setText(ReadSetting(u"Core"_s, u"CoreParameter"_s));
     f.checkBox(u"选择框_d64模式"_s)->setChecked(ParseBool(ReadSetting(u"Core"_s, u"Moded64"_s, u"假"_s)));
     f.checkBox(u"选择框_dfml模式"_s)->setChecked(ParseBool(ReadSetting(u"Core"_s, u"Modedfml"_s, u"假"_s)));
-    f.edit(u"编辑框_最大内存"_s)->setText(ReadSetting(u"RAM"_s, u"MAXRAM"_s, u"0"_s));
-    f.edit(u"编辑框_最小内存"_s)->setText(ReadSetting(u"RAM"_s, u"MINRAM"_s, u"0"_s));
+    f.edit(u"编辑框_最大内存"_s)->setText(MemoryValueFromSetting(ReadSetting(u"RAM"_s, u"MAXRAM"_s, u"0"_s)));
+    f.edit(u"编辑框_最小内存"_s)->setText(MemoryValueFromSetting(ReadSetting(u"RAM"_s, u"MINRAM"_s, u"0"_s)));
 
     // 9. Memory unit: exactly "G" selects G.
     f.combo(u"组合框_内存单位"_s)->setCurrentIndex(ReadSetting(u"RAM"_s, u"ByteType"_s, u"M"_s) == u"G"_s ? 1 : 0);
@@ -149,7 +150,7 @@ void LoadSettings()
     setAlwaysOnTop(ParseBool(ReadSetting(u"Window"_s, u"Top"_s, u"假"_s)));
     f.checkBox(u"选择框_窗口置顶"_s)->setChecked(ParseBool(ReadSetting(u"Window"_s, u"Top"_s, u"假"_s)));
     f.checkBox(u"选择框_禁止托盘"_s)->setChecked(ParseBool(ReadSetting(u"Window"_s, u"Minimize"_s, u"假"_s)));
-    QCheckBox* openRun = f.checkBox(u"选择框_启动自动开服"_s);
+    gui::CheckBox* openRun = f.checkBox(u"选择框_启动自动开服"_s);
     openRun->setChecked(ParseBool(ReadSetting(u"Window"_s, u"OpenRun"_s, u"假"_s)));
     if (openRun->isChecked()) {
         // Started once the window's created handler has finished, so the tray

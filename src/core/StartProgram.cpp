@@ -5,14 +5,17 @@
 #include "desktop/GlobalObjects.h"
 #include "gui/ExitRoutines.h"
 #include "gui/Fonts.h"
+#include "gui/Translations.h"
 
 #include <QApplication>
 #include <QDir>
 
 int StartProgram()
 {
-    // The run-time's own start: fonts, and no quitting just because the last
-    // visible window went away (the main window can live in the tray).
+    // The run-time's own start: Qt's texts in Chinese, fonts, and no quitting
+    // just because the last visible window went away (the main window can live
+    // in the tray).
+    gui::installQtTranslations();
     gui::installFontSubstitution();
     QApplication::setFont(gui::defaultUiFont());
     QApplication::setQuitOnLastWindowClosed(false);

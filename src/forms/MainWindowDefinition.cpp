@@ -649,9 +649,11 @@ Units settingsPage()
          .x = 2, .y = 26, .w = 326, .h = 25,
          .caption = "最大内存                   最小内存                   内存单位", .font = {kFace, 11, false}},
         {.name = "编辑框_最大内存", .kind = K::EditBox, .parent = "分组框1",
-         .x = 68, .y = 26, .w = 64, .h = 25, .caption = "0", .events = {0}},
+         .x = 68, .y = 26, .w = 64, .h = 25, .caption = "0", .flags = gui::DigitsOnly,
+         .events = {0}},
         {.name = "编辑框_最小内存", .kind = K::EditBox, .parent = "分组框1",
-         .x = 197, .y = 26, .w = 64, .h = 25, .caption = "0", .events = {0}},
+         .x = 197, .y = 26, .w = 64, .h = 25, .caption = "0", .flags = gui::DigitsOnly,
+         .events = {0}},
         {.name = "组合框_内存单位", .kind = K::ComboBox, .parent = "分组框1",
          .x = 328, .y = 26, .w = 62, .h = 20, .items = {"M", "G"}, .selected = 0, .events = {0}},
 

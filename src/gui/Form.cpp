@@ -29,6 +29,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QTextBrowser>
 
 namespace gui {
@@ -201,6 +202,9 @@ void Form::buildUnit(const UnitDef& d)
             if (d.flags & Password)
                 e->setEchoMode(QLineEdit::Password);
             e->setReadOnly(d.flags & ReadOnly);
+            // Typing, pasting and dropping alike: what is not all digits is refused.
+            if (d.flags & DigitsOnly)
+                e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
             w = e;
             break;
         }
@@ -237,13 +241,13 @@ void Form::buildUnit(const UnitDef& d)
             break;
         }
         case UnitKind::CheckBox: {
-            auto* c = new QCheckBox(u8(d.caption), parent);
+            auto* c = new CheckBox(u8(d.caption), parent);
             c->setChecked(d.checked);
             w = c;
             break;
         }
         case UnitKind::RadioButton: {
-            auto* r = new QRadioButton(u8(d.caption), parent);
+            auto* r = new RadioButton(u8(d.caption), parent);
             // Radio buttons group by their parent, as the desktop groups them.
             r->setAutoExclusive(true);
             r->setChecked(d.checked);
@@ -353,6 +357,11 @@ void Form::buildUnit(const UnitDef& d)
         w->setEnabled(d.enabled);
         if (!d.visible)
             w->hide();
+        // A unit that only shows text lets the mouse through to whatever lies
+        // beneath it, unless a handler listens to its buttons.
+        if ((d.kind == UnitKind::Label || d.kind == UnitKind::TransparentLabel) && !hasEvent(d, ev::LeftDown)
+            && !hasEvent(d, ev::LeftUp))
+            w->setAttribute(Qt::WA_TransparentForMouseEvents);
         if (hasCommonEvent(d))
             w->installEventFilter(this);
         unit->widget = w;
@@ -384,10 +393,17 @@ void Form::connectMainEvents(Unit& u)
         break;
     case UnitKind::Button:
     case UnitKind::PictureButton:
-    case UnitKind::CheckBox:
-    case UnitKind::RadioButton:
         if (bound(ev::Main))
             connect(static_cast<QAbstractButton*>(u.widget), &QAbstractButton::clicked, this,
+                    [this, n] { dispatch(n, ev::Main); });
+        break;
+    case UnitKind::CheckBox:
+        if (bound(ev::Main))
+            connect(static_cast<CheckBox*>(u.widget), &CheckBox::changedByUser, this, [this, n] { dispatch(n, ev::Main); });
+        break;
+    case UnitKind::RadioButton:
+        if (bound(ev::Main))
+            connect(static_cast<RadioButton*>(u.widget), &RadioButton::changedByUser, this,
                     [this, n] { dispatch(n, ev::Main); });
         break;
     case UnitKind::ComboBox:
@@ -514,8 +530,8 @@ static T* widgetOf(const Unit* u)
 }
 
 QLineEdit* Form::edit(const QString& n) const { return widgetOf<QLineEdit>(find(n, {UnitKind::EditBox})); }
-QCheckBox* Form::checkBox(const QString& n) const { return widgetOf<QCheckBox>(find(n, {UnitKind::CheckBox})); }
-QRadioButton* Form::radio(const QString& n) const { return widgetOf<QRadioButton>(find(n, {UnitKind::RadioButton})); }
+CheckBox* Form::checkBox(const QString& n) const { return widgetOf<CheckBox>(find(n, {UnitKind::CheckBox})); }
+RadioButton* Form::radio(const QString& n) const { return widgetOf<RadioButton>(find(n, {UnitKind::RadioButton})); }
 QComboBox* Form::combo(const QString& n) const { return widgetOf<QComboBox>(find(n, {UnitKind::ComboBox})); }
 QPushButton* Form::button(const QString& n) const { return widgetOf<QPushButton>(find(n, {UnitKind::Button})); }
 QLabel* Form::label(const QString& n) const

@@ -2,6 +2,7 @@
 
 #include "gui/EventRegistry.h"
 #include "gui/UnitDef.h"
+#include "gui/widgets/CheckButtons.h"
 
 #include <QHash>
 #include <QObject>
@@ -10,7 +11,6 @@
 #include <memory>
 
 class QAction;
-class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -18,7 +18,6 @@ class QLineEdit;
 class QMenu;
 class QProgressBar;
 class QPushButton;
-class QRadioButton;
 class QTextBrowser;
 class QWidget;
 
@@ -53,7 +52,9 @@ struct Unit {
 //
 // Events fire only for what the user does; setting a property from code fires
 // nothing. The one exception is the rich edit box, whose content-changed event
-// follows every append.
+// follows every append. Check boxes and radio buttons tell the two apart by
+// their setter (CheckButtons.h), so a change made through the accessibility
+// interface is the user's too.
 class Form : public QObject {
     Q_OBJECT
 public:
@@ -80,8 +81,8 @@ public:
     int countOf(UnitKind kind) const;
 
     QLineEdit* edit(const QString& name) const;
-    QCheckBox* checkBox(const QString& name) const;
-    QRadioButton* radio(const QString& name) const;
+    CheckBox* checkBox(const QString& name) const;
+    RadioButton* radio(const QString& name) const;
     QComboBox* combo(const QString& name) const;
     QPushButton* button(const QString& name) const;
     QLabel* label(const QString& name) const;           // labels and transparent labels

@@ -2,6 +2,8 @@
 
 #include "runtime/ShellWords.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -28,12 +30,23 @@ bool HasMemoryOptions(const LaunchInputs& inputs)
     return !countsAsZero(inputs.maxMemory) && !countsAsZero(inputs.minMemory);
 }
 
-QString MemoryOptions(const LaunchInputs& inputs)
+QString MemoryValueFromSetting(const QString& stored)
+{
+    const bool digits = std::all_of(stored.begin(), stored.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    return digits ? stored : QString();
+}
+
+QStringList MemoryOptionWords(const LaunchInputs& inputs)
 {
     if (!HasMemoryOptions(inputs))
         return {};
-    return u"-Xmx"_s + inputs.maxMemory + inputs.memoryUnit + u" -Xms"_s + inputs.minMemory
-        + inputs.memoryUnit + u' ';
+    return {u"-Xmx"_s + inputs.maxMemory + inputs.memoryUnit, u"-Xms"_s + inputs.minMemory + inputs.memoryUnit};
+}
+
+QString MemoryOptions(const LaunchInputs& inputs)
+{
+    const QStringList words = MemoryOptionWords(inputs);
+    return words.isEmpty() ? QString() : words.join(u' ') + u' ';
 }
 
 QString ExtraParametersPart(const LaunchInputs& inputs)
@@ -77,10 +90,7 @@ LaunchCommand BuildLaunchCommand(const LaunchInputs& inputs,
     else
         command.argumentsValid = false;
 
-    if (HasMemoryOptions(inputs)) {
-        command.arguments << u"-Xmx"_s + inputs.maxMemory + inputs.memoryUnit
-                          << u"-Xms"_s + inputs.minMemory + inputs.memoryUnit;
-    }
+    command.arguments << MemoryOptionWords(inputs);
     command.arguments << QStringLiteral("-jar") << core << QStringLiteral("nogui");
     return command;
 }

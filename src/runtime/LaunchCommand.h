@@ -29,6 +29,12 @@ QString ModeOption(const LaunchInputs& inputs);
 // Whether the memory options are given: neither box holds "0"; an empty box
 // counts as 0, since "-XmxM" would keep Java from starting.
 bool HasMemoryOptions(const LaunchInputs& inputs);
+// A memory value read from config.ini: kept when it is digits only, the empty
+// text otherwise (the memory boxes take nothing but the digits 0-9).
+QString MemoryValueFromSetting(const QString& stored);
+// The two words "-Xmx" + max + unit and "-Xms" + min + unit, or none without
+// memory options.
+QStringList MemoryOptionWords(const LaunchInputs& inputs);
 // "-Xmx" + max + unit + " -Xms" + min + unit + " ", or "" without memory options.
 QString MemoryOptions(const LaunchInputs& inputs);
 // The extra parameters followed by one space, or "" when the box is empty.

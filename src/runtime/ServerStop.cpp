@@ -31,7 +31,7 @@ gui::Form* form()
     return app::mainForm();
 }
 
-QCheckBox* crashBox()
+gui::CheckBox* crashBox()
 {
     return form()->checkBox(u"选择框_崩溃重启"_s);
 }

@@ -24,5 +24,6 @@ bool GenerateStartScript(int kind)
         const auto bytes = BatchStartScript(inputs, choices);
         return bytes && WriteStartScript(ServerFolder() + kBatchScriptName, *bytes, false);
     }
-    return WriteStartScript(ServerFolder() + kShellScriptName, ShellStartScript(inputs, choices), true);
+    const auto bytes = ShellStartScript(inputs, choices);
+    return bytes && WriteStartScript(ServerFolder() + kShellScriptName, *bytes, true);
 }

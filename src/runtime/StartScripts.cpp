@@ -1,6 +1,7 @@
 #include "runtime/StartScripts.h"
 
 #include "core/TextEncoding.h"
+#include "runtime/ShellWords.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -8,41 +9,64 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-// "java " + mode option + extra parameters + memory options + core part, each
-// optional piece only when its box is checked.
-QString scriptCommandLine(const LaunchInputs& inputs, const StartScriptChoices& choices,
-                          const QString& quotedCore)
+using Quote = std::optional<QString> (*)(const QString&);
+
+std::optional<QString> quoteForShellScript(const QString& word)
 {
+    return QuoteForShell(word);
+}
+
+// "java " + mode option + extra parameters + memory options + core part, each
+// optional piece only when its box is checked. Every value taken from the
+// settings goes in as a quoted word, so nothing in it is ever run: the extra
+// parameters split into the words the launcher passes, each memory option one
+// word, a core taken from the server folder one word (entry 0 keeps the fixed
+// "start.jar"). No value when the extra parameters hold an unterminated quote
+// or a word cannot be quoted.
+std::optional<QString> scriptCommandLine(const LaunchInputs& inputs, const StartScriptChoices& choices, Quote quote)
+{
+    QStringList words;
+    if (choices.extra) {
+        const std::optional<QStringList> extra = SplitShellWords(inputs.extraParameters);
+        if (!extra)
+            return std::nullopt;
+        words << *extra;
+    }
+    if (choices.memory)
+        words << MemoryOptionWords(inputs);
+
     QString line = QStringLiteral("java ");
     if (choices.mode)
         line += ModeOption(inputs);
-    if (choices.extra)
-        line += ExtraParametersPart(inputs);
-    if (choices.memory)
-        line += MemoryOptions(inputs);
-    return line + u"-jar "_s + quotedCore + u" nogui"_s;
-}
-
-// Entry 0 keeps the fixed "start.jar"; a name taken from the server folder is
-// quoted, so blanks and shell characters in it stay part of the name.
-bool isDefaultCore(const LaunchInputs& inputs)
-{
-    return inputs.coreIndex == 0;
+    for (const QString& word : words) {
+        const std::optional<QString> quoted = quote(word);
+        if (!quoted)
+            return std::nullopt;
+        line += *quoted + u' ';
+    }
+    QString core = kDefaultCoreName;
+    if (inputs.coreIndex != 0) {
+        const std::optional<QString> quoted = quote(CoreFileName(inputs));
+        if (!quoted)
+            return std::nullopt;
+        core = *quoted;
+    }
+    return line + u"-jar "_s + core + u" nogui"_s;
 }
 } // namespace
 
-QString QuoteForShell(const QString& name)
+QString QuoteForShell(const QString& text)
 {
-    QString quoted = name;
+    QString quoted = text;
     quoted.replace(u'\'', QStringLiteral("'\\''"));
     return u'\'' + quoted + u'\'';
 }
 
-std::optional<QString> QuoteForBatch(const QString& name)
+std::optional<QString> QuoteForBatch(const QString& text)
 {
-    if (name.contains(u'"') || name.contains(u'\r') || name.contains(u'\n'))
+    if (text.contains(u'"') || text.contains(u'\r') || text.contains(u'\n'))
         return std::nullopt;
-    QString quoted = name;
+    QString quoted = text;
     quoted.replace(u'%', QStringLiteral("%%"));
     return u'"' + quoted + u'"';
 }
@@ -50,24 +74,19 @@ std::optional<QString> QuoteForBatch(const QString& name)
 std::optional<QByteArray> BatchStartScript(const LaunchInputs& inputs,
                                            const StartScriptChoices& choices)
 {
-    QString core = kDefaultCoreName;
-    if (!isDefaultCore(inputs)) {
-        const std::optional<QString> quoted = QuoteForBatch(CoreFileName(inputs));
-        if (!quoted)
-            return std::nullopt;
-        core = *quoted;
-    }
-    const QString text = u"@title [Tarnwick] Minecraft Server Script\r\n@echo off\r\n"_s
-        + scriptCommandLine(inputs, choices, core) + u"\r\nPAUSE"_s;
-    return WideToText(text, kCodePageGbk);
+    const std::optional<QString> line = scriptCommandLine(inputs, choices, &QuoteForBatch);
+    if (!line)
+        return std::nullopt;
+    return WideToText(u"@title [Tarnwick] Minecraft Server Script\r\n@echo off\r\n"_s + *line + u"\r\nPAUSE"_s,
+                      kCodePageGbk);
 }
 
-QByteArray ShellStartScript(const LaunchInputs& inputs, const StartScriptChoices& choices)
+std::optional<QByteArray> ShellStartScript(const LaunchInputs& inputs, const StartScriptChoices& choices)
 {
-    const QString core = isDefaultCore(inputs) ? kDefaultCoreName : QuoteForShell(CoreFileName(inputs));
-    const QString text = u"echo [Tarnwick] Minecraft Server Script\r\n"_s
-        + scriptCommandLine(inputs, choices, core);
-    return text.toUtf8();
+    const std::optional<QString> line = scriptCommandLine(inputs, choices, &quoteForShellScript);
+    if (!line)
+        return std::nullopt;
+    return (u"echo [Tarnwick] Minecraft Server Script\r\n"_s + *line).toUtf8();
 }
 
 bool WriteStartScript(const QString& path, const QByteArray& bytes, bool executable)

@@ -19,23 +19,28 @@ struct StartScriptChoices {
 inline const QString kBatchScriptName = QStringLiteral("[Quillorn] 快捷开服脚本.bat");
 inline const QString kShellScriptName = QStringLiteral("[Quillorn] 快捷开服脚本.sh");
 
-// A name as one word of a POSIX shell: in single quotes, an embedded single
+// A text as one word of a POSIX shell: in single quotes, an embedded single
 // quote written as '\''.
-QString QuoteForShell(const QString& name);
-// A name as one word of a batch file: in double quotes, % doubled. No value for
-// a name with a double quote or a line break, which no Windows file name holds and
-// which a batch line cannot carry inside quotes.
-std::optional<QString> QuoteForBatch(const QString& name);
+QString QuoteForShell(const QString& text);
+// A text as one word of a batch file: in double quotes, % doubled. No value for
+// a text with a double quote or a line break, which a batch line cannot carry
+// inside quotes.
+std::optional<QString> QuoteForBatch(const QString& text);
+
+// The command line of both scripts always calls "java" from the search path;
+// the values of the settings go in as quoted words (the extra parameters split
+// as the launcher splits them), so the script runs java with the launcher's own
+// arguments and nothing else. No script when the extra parameters to be written
+// hold an unterminated quote, or a value cannot be written into a batch file.
 
 // The batch file (GBK bytes, CR LF between lines, no line end after the last):
 // "@title [Tarnwick] Minecraft Server Script", "@echo off", the command line,
-// "PAUSE". The command line always calls "java" from the search path. No value
-// when the core name cannot be written into a batch file.
+// "PAUSE".
 std::optional<QByteArray> BatchStartScript(const LaunchInputs& inputs,
                                            const StartScriptChoices& choices);
 // The shell script (UTF-8 bytes, CR LF between its two lines, no line end after
 // the last): "echo [Tarnwick] Minecraft Server Script" and the command line.
-QByteArray ShellStartScript(const LaunchInputs& inputs, const StartScriptChoices& choices);
+std::optional<QByteArray> ShellStartScript(const LaunchInputs& inputs, const StartScriptChoices& choices);
 
 // Writes the script whole (a temporary file renamed over the old one) and, when
 // asked, makes it executable. False when anything failed.

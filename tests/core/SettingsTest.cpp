@@ -186,6 +186,60 @@ TEST_F(SettingsTest, TypingStoresEveryKeystroke)
     EXPECT_EQ(seen, (QStringList{u"4"_s, u"40"_s, u"409"_s, u"4096"_s}));
 }
 
+// As with the Windows edit style they had, the memory boxes take digits only:
+// a key that is not a digit is refused, and so is a paste that is not all digits.
+TEST_F(SettingsTest, MemoryBoxesTakeDigitsOnly)
+{
+    writeConfig("[Window]\nFirsttime=false\n");
+    gui::Form& f = start();
+    showPage(6);
+    for (const char* name : {"编辑框_最大内存", "编辑框_最小内存"}) {
+        QLineEdit* box = f.edit(QString::fromUtf8(name));
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, u"1$(touch x)2 G"_s);
+        EXPECT_EQ(box->text(), u"12"_s) << name;
+        for (const QString& refused : {u"4x"_s, u"３"_s, u" 4"_s}) {
+            gui::setClipboardText(refused);
+            box->paste();
+            EXPECT_EQ(box->text(), u"12"_s) << name;
+        }
+        gui::setClipboardText(u"34"_s);
+        box->paste();
+        EXPECT_EQ(box->text(), u"1234"_s) << name;
+    }
+    EXPECT_EQ(stored(u"RAM"_s, u"MAXRAM"_s), u"1234"_s);
+    EXPECT_EQ(stored(u"RAM"_s, u"MINRAM"_s), u"1234"_s);
+}
+
+// A memory value in config.ini that is not digits only counts as empty; the
+// file keeps it until the box is changed.
+TEST_F(SettingsTest, MemoryValuesThatAreNotDigitsLoadEmpty)
+{
+    struct Case {
+        QByteArray stored;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"MAXRAM=1$(touch x)\nMINRAM=`id`\n", u""_s},
+        {"MAXRAM=2G\nMINRAM=5 12\n", u""_s},
+        {"MAXRAM=\xef\xbc\x92\xef\xbc\x90\nMINRAM=-1\n", u""_s}, // full-width digits
+        {"MAXRAM=\nMINRAM=\n", u""_s},
+        {"MAXRAM=2048\nMINRAM=2048\n", u"2048"_s},
+        {"", u"0"_s}, // missing keys: the default
+    };
+    for (const Case& c : cases) {
+        const QByteArray file = "[Window]\nFirsttime=false\n[RAM]\n" + c.stored;
+        writeConfig(file);
+        gui::Form& f = start();
+        EXPECT_EQ(f.edit(u"编辑框_最大内存"_s)->text(), c.shown) << c.stored.constData();
+        EXPECT_EQ(f.edit(u"编辑框_最小内存"_s)->text(), c.shown) << c.stored.constData();
+        EXPECT_EQ(readConfig(), file);
+        app::UnloadMainWindow();
+        ReleaseGlobalObjects();
+    }
+}
+
 TEST_F(SettingsTest, WritersKeepCommentsAndUnknownKeys)
 {
     writeConfig("; launcher settings\r\n[Window]\r\nFirsttime=false\r\nColour=blue\r\n\r\n"

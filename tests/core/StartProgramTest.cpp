@@ -7,7 +7,9 @@
 #include "desktop/GlobalObjects.h"
 #include "gui/ExitRoutines.h"
 #include "gui/Form.h"
+#include "gui/Translations.h"
 #include "gui/widgets/FormWindow.h"
+#include "support/MessageBoxes.h"
 
 #include <gtest/gtest.h>
 
@@ -84,6 +86,38 @@ TEST_F(StartProgramTest, HidingTheLastWindowDoesNotEndTheProgram)
     });
     EXPECT_EQ(StartProgram(), 0);
     EXPECT_TRUE(stillRunning);
+}
+
+// Qt's texts are Chinese from the start, whatever the locale: the first-run
+// message names its buttons [确定] and [取消], and they read so.
+TEST_F(StartProgramTest, FirstRunMessageButtonsReadAsItsTextNamesThem)
+{
+    QFile f(dir.filePath(QStringLiteral("config.ini")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.close();
+    gui::testing::removeQtTranslations();
+
+    QString text, ok, cancel;
+    whenMessageBoxShows([&](QMessageBox* box) {
+        text = box->text();
+        ok = standardButtonText(box, QMessageBox::Ok);
+        cancel = standardButtonText(box, QMessageBox::Cancel);
+        return box->button(QMessageBox::Cancel);
+    });
+    // Closes the window once the loop runs with no box left open.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QApplication::activeModalWidget() || !app::mainForm())
+            return;
+        closer.stop();
+        app::mainForm()->window()->close();
+    });
+    closer.start(10);
+    EXPECT_EQ(StartProgram(), 0);
+    EXPECT_TRUE(text.contains(QStringLiteral("[确定]"))) << text.toStdString();
+    EXPECT_EQ(ok, QStringLiteral("确定"));
+    EXPECT_EQ(cancel, QStringLiteral("取消"));
+    gui::installQtTranslations();
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "gui/widgets/StatusBar.h"
 #include "gui/widgets/TabControl.h"
 #include "gui/widgets/Timer.h"
+#include "support/Accessibility.h"
 
 #include <gtest/gtest.h>
 
@@ -537,6 +538,51 @@ TEST_F(WindowDefinitions, LinksPicturesAndTimers)
         EXPECT_EQ(form().timer(u8(name))->isRunning(), period > 0) << name;
     }
     EXPECT_NE(form().fileDialog(u"通用对话框"_s), nullptr);
+}
+
+// Every check box and radio button with a bound event reports a screen
+// reader's toggle as the user's change, and the program's own setter as nothing.
+TEST(WindowDefinitionsEvents, EveryCheckBoxAndRadioButtonHearsAnAccessibleToggle)
+{
+    EventRegistry registry;
+    Form window(forms::mainWindowDefinition(), registry);
+    std::map<QString, int> fired;
+    int bound = 0;
+    for (const Unit* u : window.units()) {
+        if ((u->kind != UnitKind::CheckBox && u->kind != UnitKind::RadioButton)
+            || std::find(u->def->events.begin(), u->def->events.end(), ev::Main) == u->def->events.end())
+            continue;
+        ++bound;
+        const QString name = u->name;
+        registry.on(name, ev::Main, EventRegistry::Handler([&fired, name](UnitEvent&) { ++fired[name]; }));
+    }
+    EXPECT_EQ(bound, 16);
+    for (const Unit* u : window.units()) {
+        if (!registry.has(u->name, ev::Main))
+            continue;
+        const std::string n = u->name.toStdString();
+        auto* button = static_cast<QAbstractButton*>(u->widget);
+        if (u->kind == UnitKind::CheckBox) {
+            window.checkBox(u->name)->setChecked(!button->isChecked());
+        } else if (button->isChecked()) {
+            // A radio button is unchecked by checking another of its group.
+            for (const Unit* other : window.units())
+                if (other != u && other->kind == UnitKind::RadioButton
+                    && other->widget->parentWidget() == button->parentWidget()) {
+                    window.radio(other->name)->setChecked(true);
+                    break;
+                }
+            ASSERT_FALSE(button->isChecked()) << n;
+        }
+        EXPECT_EQ(fired[u->name], 0) << n;
+        const bool wasChecked = button->isChecked();
+        ASSERT_TRUE(toggleThroughAccessibility(button)) << n;
+        EXPECT_NE(button->isChecked(), wasChecked) << n;
+    }
+    // Once each: the program's own changes above added nothing.
+    for (const auto& [name, times] : fired)
+        EXPECT_EQ(times, 1) << name.toStdString();
+    EXPECT_EQ(int(fired.size()), bound);
 }
 
 } // namespace

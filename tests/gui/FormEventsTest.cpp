@@ -10,6 +10,7 @@
 #include "gui/widgets/LogView.h"
 #include "gui/widgets/TabControl.h"
 #include "gui/widgets/Timer.h"
+#include "support/Accessibility.h"
 
 #include <gtest/gtest.h>
 
@@ -100,7 +101,7 @@ protected:
 TEST_F(FormEvents, CheckBoxFiresForClicksOnly)
 {
     int& clicks = count(u"选择框_测试"_s, ev::Main);
-    QCheckBox* box = form->checkBox(u"选择框_测试"_s);
+    CheckBox* box = form->checkBox(u"选择框_测试"_s);
     box->setChecked(true);
     box->setChecked(false);
     EXPECT_EQ(clicks, 0);
@@ -113,13 +114,51 @@ TEST_F(FormEvents, RadioButtonsFireForClicksAndStayExclusive)
 {
     int& a = count(u"单选框_甲"_s, ev::Main);
     int& b = count(u"单选框_乙"_s, ev::Main);
-    QRadioButton* second = form->radio(u"单选框_乙"_s);
+    RadioButton* second = form->radio(u"单选框_乙"_s);
     form->radio(u"单选框_甲"_s)->setChecked(false);
     second->setChecked(true);
     EXPECT_EQ(a + b, 0);
     QTest::mouseClick(form->radio(u"单选框_甲"_s), Qt::LeftButton, {}, QPoint(8, 12));
     EXPECT_EQ(a, 1);
     EXPECT_FALSE(second->isChecked());
+    // A click on the button that is already checked is still a click.
+    QTest::mouseClick(form->radio(u"单选框_甲"_s), Qt::LeftButton, {}, QPoint(8, 12));
+    EXPECT_EQ(a, 2);
+    EXPECT_EQ(b, 0);
+}
+
+// A screen reader's toggle action changes the state without a click: it is the
+// user's change all the same, while the program's own setters stay silent.
+TEST_F(FormEvents, AccessibleTogglesFireTheEventCodeDoesNot)
+{
+    int& box = count(u"选择框_测试"_s, ev::Main);
+    int& a = count(u"单选框_甲"_s, ev::Main);
+    int& b = count(u"单选框_乙"_s, ev::Main);
+    CheckBox* check = form->checkBox(u"选择框_测试"_s);
+    RadioButton* first = form->radio(u"单选框_甲"_s);
+    RadioButton* second = form->radio(u"单选框_乙"_s);
+
+    ASSERT_TRUE(toggleThroughAccessibility(check));
+    EXPECT_TRUE(check->isChecked());
+    EXPECT_EQ(box, 1);
+    ASSERT_TRUE(toggleThroughAccessibility(check));
+    EXPECT_FALSE(check->isChecked());
+    EXPECT_EQ(box, 2);
+
+    ASSERT_TRUE(toggleThroughAccessibility(second));
+    EXPECT_TRUE(second->isChecked());
+    EXPECT_FALSE(first->isChecked());
+    EXPECT_EQ(b, 1);
+    EXPECT_EQ(a, 0); // the button it replaced says nothing
+
+    check->setChecked(true);
+    check->setChecked(false);
+    first->setChecked(true);
+    second->setChecked(true);
+    EXPECT_TRUE(second->isChecked());
+    EXPECT_EQ(box, 2);
+    EXPECT_EQ(a, 0);
+    EXPECT_EQ(b, 1);
 }
 
 TEST_F(FormEvents, EditBoxReportsTypingKeysAndFocus)

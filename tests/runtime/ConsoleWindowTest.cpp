@@ -5,6 +5,7 @@
 #include "gui/widgets/ListView.h"
 #include "runtime/ConsoleOutput.h"
 #include "runtime/ConsoleReader.h"
+#include "support/Accessibility.h"
 
 #include <QCheckBox>
 
@@ -98,7 +99,7 @@ TEST_F(ConsoleWindowTest, PlayersFollowJoinAndLeaveLines)
 TEST_F(ConsoleWindowTest, PlayerListToggleAndMenu)
 {
     gui::Form& f = launch();
-    QCheckBox* toggle = f.checkBox(u"选择框_玩家列表"_s);
+    gui::CheckBox* toggle = f.checkBox(u"选择框_玩家列表"_s);
     QTest::mouseClick(toggle, Qt::LeftButton, {}, QPoint(6, 12));
     EXPECT_EQ(box()->width(), 636);
     EXPECT_FALSE(players()->isHidden());
@@ -110,6 +111,27 @@ TEST_F(ConsoleWindowTest, PlayerListToggleAndMenu)
     // A right click on an empty list opens no menu.
     QTest::mouseClick(players()->viewport(), Qt::RightButton, {}, QPoint(20, 100));
     EXPECT_TRUE(menus.isEmpty());
+}
+
+// A screen reader toggles the box without a click; the list follows all the
+// same. The program setting the box itself changes nothing.
+TEST_F(ConsoleWindowTest, PlayerListFollowsAnAccessibleToggleNotTheProgram)
+{
+    gui::Form& f = launch();
+    gui::CheckBox* toggle = f.checkBox(u"选择框_玩家列表"_s);
+    toggle->setChecked(true);
+    EXPECT_TRUE(players()->isHidden());
+    EXPECT_EQ(box()->width(), 823);
+    toggle->setChecked(false);
+
+    ASSERT_TRUE(toggleThroughAccessibility(toggle));
+    EXPECT_TRUE(toggle->isChecked());
+    EXPECT_FALSE(players()->isHidden());
+    EXPECT_EQ(box()->width(), 636);
+    ASSERT_TRUE(toggleThroughAccessibility(toggle));
+    EXPECT_FALSE(toggle->isChecked());
+    EXPECT_TRUE(players()->isHidden());
+    EXPECT_EQ(box()->width(), 823);
 }
 
 TEST_F(ConsoleWindowTest, MenuCommandsReachTheServerExactly)

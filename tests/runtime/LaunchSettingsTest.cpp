@@ -156,6 +156,32 @@ TEST_F(LaunchSettingsTest, ScriptButtonsWriteBothFiles)
     EXPECT_TRUE(QFileInfo(server(kShellScriptName)).isExecutable());
 }
 
+// The settings as the window holds them go into the script as quoted words: a
+// memory value from config.ini that is not digits never reaches it at all.
+TEST_F(LaunchSettingsTest, ScriptButtonsQuoteTheSettings)
+{
+    writeConfig("[Window]\nFirsttime=false\n[RAM]\nMAXRAM=1$(touch x)\nMINRAM=512\n"
+                "[Core]\nCoreParameter=-Dx=$(touch y) -Dz=`id`\n");
+    gui::Form& f = start();
+    QDir().mkpath(programDir.filePath(u"server"_s));
+    f.tab(u"选择夹_主要"_s)->setCurrentIndex(5);
+    for (const char* box : {"选择框_工具箱_输出内存设置", "选择框_工具箱_输出额外参数"})
+        QTest::mouseClick(f.checkBox(QString::fromUtf8(box)), Qt::LeftButton, {}, QPoint(6, 12));
+    QTest::mouseClick(f.button(u"按钮_工具箱_生成SH脚本"_s), Qt::LeftButton);
+    EXPECT_EQ(readAll(server(kShellScriptName)),
+              QByteArray("echo [Tarnwick] Minecraft Server Script\r\njava '-Dx=$(touch' 'y)' '-Dz=`id`' -jar start.jar nogui"));
+
+    f.tab(u"选择夹_主要"_s)->setCurrentIndex(6);
+    QLineEdit* max = f.edit(u"编辑框_最大内存"_s);
+    max->setFocus();
+    QTest::keyClicks(max, u"2048"_s);
+    f.tab(u"选择夹_主要"_s)->setCurrentIndex(5);
+    QTest::mouseClick(f.button(u"按钮_工具箱_生成SH脚本"_s), Qt::LeftButton);
+    EXPECT_EQ(readAll(server(kShellScriptName)),
+              QByteArray("echo [Tarnwick] Minecraft Server Script\r\njava '-Dx=$(touch' 'y)' '-Dz=`id`' '-Xmx2048M' "
+                         "'-Xms512M' -jar start.jar nogui"));
+}
+
 TEST_F(LaunchSettingsTest, PlayerLimitBoxWritesMaxPlayers)
 {
     touch(server(u"server.properties"_s), "#Minecraft server properties\nmotd=A Minecraft Server\nmax-players=20\n");

@@ -35,6 +35,11 @@ LaunchInputs everything()
 const StartScriptChoices kNone{};
 const StartScriptChoices kAll{.memory = true, .extra = true, .mode = true};
 
+QByteArray shellScript(const LaunchInputs& in, const StartScriptChoices& choices)
+{
+    return ShellStartScript(in, choices).value_or("<no script>");
+}
+
 const QByteArray kBatHeader = "@title [Tarnwick] Minecraft Server Script\r\n@echo off\r\n";
 const QByteArray kShHeader = "echo [Tarnwick] Minecraft Server Script\r\n";
 // "我的 服务端" in GBK and in UTF-8.
@@ -44,36 +49,67 @@ const QByteArray kCoreUtf8 = QStringLiteral("我的 服务端").toUtf8();
 TEST(StartScripts, NothingChosenGivesTheBareCommand)
 {
     EXPECT_EQ(BatchStartScript(defaults(), kNone), kBatHeader + "java -jar start.jar nogui\r\nPAUSE");
-    EXPECT_EQ(ShellStartScript(defaults(), kNone), kShHeader + "java -jar start.jar nogui");
+    EXPECT_EQ(shellScript(defaults(), kNone), kShHeader + "java -jar start.jar nogui");
     // Settings whose boxes are not checked stay out, and the chosen Java never goes in.
     EXPECT_EQ(BatchStartScript(everything(), kNone),
               kBatHeader + "java -jar \"" + kCoreGbk + ".jar\" nogui\r\nPAUSE");
-    EXPECT_EQ(ShellStartScript(everything(), kNone), kShHeader + "java -jar '" + kCoreUtf8 + ".jar' nogui");
+    EXPECT_EQ(shellScript(everything(), kNone), kShHeader + "java -jar '" + kCoreUtf8 + ".jar' nogui");
 }
 
 TEST(StartScripts, EverythingChosen)
 {
-    const QByteArray options
-        = "java -Dfml.ignorePatchDiscrepancies=true -Dfile.encoding=UTF-8 -XX:+UseG1GC -Xmx2G -Xms1G -jar ";
     EXPECT_EQ(BatchStartScript(everything(), kAll),
-              kBatHeader + options + "\"" + kCoreGbk + ".jar\" nogui\r\nPAUSE");
-    EXPECT_EQ(ShellStartScript(everything(), kAll), kShHeader + options + "'" + kCoreUtf8 + ".jar' nogui");
+              kBatHeader
+                  + "java -Dfml.ignorePatchDiscrepancies=true \"-Dfile.encoding=UTF-8\" \"-XX:+UseG1GC\" \"-Xmx2G\" "
+                    "\"-Xms1G\" -jar \""
+                  + kCoreGbk + ".jar\" nogui\r\nPAUSE");
+    EXPECT_EQ(shellScript(everything(), kAll),
+              kShHeader
+                  + "java -Dfml.ignorePatchDiscrepancies=true '-Dfile.encoding=UTF-8' '-XX:+UseG1GC' '-Xmx2G' '-Xms1G' "
+                    "-jar '"
+                  + kCoreUtf8 + ".jar' nogui");
 }
 
 TEST(StartScripts, EachBoxAddsOnlyItsPart)
 {
     LaunchInputs in = everything();
     in.coreIndex = 0;
-    EXPECT_EQ(ShellStartScript(in, {.memory = true}), kShHeader + "java -Xmx2G -Xms1G -jar start.jar nogui");
-    EXPECT_EQ(ShellStartScript(in, {.extra = true}),
-              kShHeader + "java -Dfile.encoding=UTF-8 -XX:+UseG1GC -jar start.jar nogui");
+    EXPECT_EQ(shellScript(in, {.memory = true}), kShHeader + "java '-Xmx2G' '-Xms1G' -jar start.jar nogui");
+    EXPECT_EQ(shellScript(in, {.extra = true}),
+              kShHeader + "java '-Dfile.encoding=UTF-8' '-XX:+UseG1GC' -jar start.jar nogui");
     in.dfml = false;
-    EXPECT_EQ(ShellStartScript(in, {.mode = true}), kShHeader + "java -d64 -jar start.jar nogui");
+    EXPECT_EQ(shellScript(in, {.mode = true}), kShHeader + "java -d64 -jar start.jar nogui");
     // A memory box holding 0 (or nothing) gives no memory options even when asked for.
     in.minMemory = u"0"_s;
-    EXPECT_EQ(ShellStartScript(in, {.memory = true}), kShHeader + "java -jar start.jar nogui");
+    EXPECT_EQ(shellScript(in, {.memory = true}), kShHeader + "java -jar start.jar nogui");
     in.minMemory = u""_s;
     EXPECT_EQ(BatchStartScript(in, {.memory = true}), kBatHeader + "java -jar start.jar nogui\r\nPAUSE");
+}
+
+// The batch file quotes every value too; one it cannot carry gives no file.
+TEST(StartScripts, BatchValuesAreQuotedWords)
+{
+    LaunchInputs in = defaults();
+    in.maxMemory = u"1&calc"_s;
+    in.minMemory = u"1%PATH%"_s;
+    in.extraParameters = u"-Da=x&del y '-Db=1 | 2' -Dc=^!"_s;
+    EXPECT_EQ(BatchStartScript(in, kAll), kBatHeader
+                  + "java \"-Da=x&del\" \"y\" \"-Db=1 | 2\" \"-Dc=^!\" \"-Xmx1&calcM\" \"-Xms1%%PATH%%M\" "
+                    "-jar start.jar nogui\r\nPAUSE");
+    in.extraParameters = u"'-Dx=\" & del y'"_s;
+    EXPECT_EQ(BatchStartScript(in, kAll), std::nullopt);
+    EXPECT_NE(BatchStartScript(in, {.memory = true}), std::nullopt);
+}
+
+// Extra parameters the launcher would refuse (an unterminated quote) give no
+// script when they are to be written, and do not matter when they are not.
+TEST(StartScripts, UnterminatedQuoteInExtraParametersGivesNoScript)
+{
+    LaunchInputs in = defaults();
+    in.extraParameters = u"-Dname='open"_s;
+    EXPECT_EQ(ShellStartScript(in, {.extra = true}), std::nullopt);
+    EXPECT_EQ(BatchStartScript(in, {.extra = true}), std::nullopt);
+    EXPECT_EQ(shellScript(in, {.memory = true, .mode = true}), kShHeader + "java -jar start.jar nogui");
 }
 
 TEST(StartScripts, CoreNamesStayOneWord)
@@ -95,7 +131,7 @@ TEST(StartScripts, CoreNamesStayOneWord)
         LaunchInputs in = defaults();
         in.coreIndex = c.core.isEmpty() ? -1 : 3;
         in.coreEntry = c.core;
-        EXPECT_EQ(ShellStartScript(in, kNone), kShHeader + "java -jar " + c.sh + " nogui") << c.core.toStdString();
+        EXPECT_EQ(shellScript(in, kNone), kShHeader + "java -jar " + c.sh + " nogui") << c.core.toStdString();
         const std::optional<QByteArray> bat = BatchStartScript(in, kNone);
         ASSERT_EQ(bat.has_value(), c.bat.has_value()) << c.core.toStdString();
         if (bat) {
@@ -131,22 +167,17 @@ TEST(StartScripts, WriterReplacesWholeFileAndSetsExecutableBits)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).size(), 2);
 }
 
-// The written shell script run by a real shell, with a stand-in `java` on the
-// search path that prints the arguments it gets, one per line in brackets.
-TEST(StartScripts, ShellRunsTheScriptWithTheCoreAsOneArgument)
+// Writes a shell script into `dir` and runs it with a real shell, with a
+// stand-in `java` on the search path that prints the arguments it gets, one per
+// line in brackets. Gives what the script printed.
+QByteArray runShellScript(const QTemporaryDir& dir, const QByteArray& script)
 {
     const QString shell = QStandardPaths::findExecutable(u"sh"_s);
-    ASSERT_FALSE(shell.isEmpty());
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
+    EXPECT_FALSE(shell.isEmpty());
     QDir(dir.path()).mkdir(u"bin"_s);
     const QString fakeJava = dir.filePath(u"bin/java"_s);
-    ASSERT_TRUE(WriteStartScript(fakeJava, "#!/bin/sh\nfor a; do printf '[%s]\\n' \"$a\"; done\n", true));
-
-    LaunchInputs in = everything();
-    in.coreEntry = u"it's a $(touch hacked) server.jar"_s;
-    const QString script = dir.filePath(kShellScriptName);
-    ASSERT_TRUE(WriteStartScript(script, ShellStartScript(in, kAll), true));
+    EXPECT_TRUE(WriteStartScript(fakeJava, "#!/bin/sh\nfor a; do printf '[%s]\\n' \"$a\"; done\n", true));
+    EXPECT_TRUE(WriteStartScript(dir.filePath(kShellScriptName), script, true));
 
     QProcess run;
     run.setWorkingDirectory(dir.path());
@@ -154,13 +185,42 @@ TEST(StartScripts, ShellRunsTheScriptWithTheCoreAsOneArgument)
     env.insert(u"PATH"_s, dir.filePath(u"bin"_s) + u':' + env.value(u"PATH"_s));
     run.setProcessEnvironment(env);
     run.start(shell, {u"-c"_s, u"./\"$1\""_s, u"sh"_s, kShellScriptName});
-    ASSERT_TRUE(run.waitForFinished(10000));
+    EXPECT_TRUE(run.waitForFinished(10000));
     EXPECT_EQ(run.exitCode(), 0) << run.readAllStandardError().constData();
-    EXPECT_EQ(run.readAllStandardOutput(),
+    return run.readAllStandardOutput();
+}
+
+TEST(StartScripts, ShellRunsTheScriptWithTheCoreAsOneArgument)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    LaunchInputs in = everything();
+    in.coreEntry = u"it's a $(touch hacked) server.jar"_s;
+    EXPECT_EQ(runShellScript(dir, shellScript(in, kAll)),
               QByteArray("[Tarnwick] Minecraft Server Script\r\n"
                          "[-Dfml.ignorePatchDiscrepancies=true]\n[-Dfile.encoding=UTF-8]\n[-XX:+UseG1GC]\n"
                          "[-Xmx2G]\n[-Xms1G]\n[-jar]\n[it's a $(touch hacked) server.jar]\n[nogui]\n"));
     EXPECT_FALSE(QFile::exists(dir.filePath(u"hacked"_s)));
+}
+
+// Whatever the settings hold, the script runs java with exactly the words the
+// launcher itself would start it with, and nothing else runs.
+TEST(StartScripts, SettingsNeverRunAsShellCode)
+{
+    LaunchInputs in = defaults();
+    in.maxMemory = u"1$(touch max)"_s;
+    in.minMemory = u"1`touch min`"_s;
+    in.memoryUnit = u"G;touch unit"_s;
+    in.extraParameters = u"-Da=$(touch a) '-Db=x; touch b' \"-Dc=$HOME\" -Dd=|touch d"_s;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    EXPECT_EQ(runShellScript(dir, shellScript(in, kAll)),
+              QByteArray("[Tarnwick] Minecraft Server Script\r\n"
+                         "[-Da=$(touch]\n[a)]\n[-Db=x; touch b]\n[-Dc=$HOME]\n[-Dd=|touch]\n[d]\n"
+                         "[-Xmx1$(touch max)G;touch unit]\n[-Xms1`touch min`G;touch unit]\n"
+                         "[-jar]\n[start.jar]\n[nogui]\n"));
+    const QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot);
+    EXPECT_EQ(left, QStringList{kShellScriptName}) << left.join(u", "_s).toStdString();
 }
 
 } // namespace
