@@ -128,13 +128,15 @@ void HandleMainWindowCreated()
 
     // 4. Notification icon.
     if (g && g->trayIcon) {
-        g->trayIcon->AddTrayIcon(w, TrayTipText());
-        g->trayIcon->HookTrayOwner([](int message) { OnTrayIconMouse(message); }, true);
-        // Balloons the desktop cannot show still reach the user in the status bar.
+        // Balloons the desktop cannot show still reach the user in the status
+        // bar. Connected first: adding the icon shows the balloons asked for
+        // while the settings were applied.
         QObject::connect(g->trayIcon.get(), &TrayIcon::balloonWithoutTray, w, [](const QString&, const QString& text) {
             if (gui::Form* mf = app::mainForm())
                 mf->statusBar(u"状态条_信息"_s)->setSectionText(1, QString(text).replace(u"\r\n"_s, u" "_s));
         });
+        g->trayIcon->AddTrayIcon(w, TrayTipText());
+        g->trayIcon->HookTrayOwner([](int message) { OnTrayIconMouse(message); }, true);
     }
 
     // 5. Taskbar button. Without a taskbar list the window simply has no
