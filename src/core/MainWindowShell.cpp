@@ -72,7 +72,9 @@ void attachToolTips()
 
 void showFirstRunMessage()
 {
-    if (ReadSetting(u"Window"_s, u"Firsttime"_s, u"true"_s) == u"false"_s)
+    // Its answer is kept in config.ini. Where that file cannot be read, it
+    // could not be kept either, and the message would come back at every start.
+    if (!SettingsFileUsable() || ReadSetting(u"Window"_s, u"Firsttime"_s, u"true"_s) == u"false"_s)
         return;
     gui::MessageRequest request;
     request.owner = form().window();
