@@ -16,18 +16,22 @@ const QByteArray kUtf8Bom("\xEF\xBB\xBF");
 const QByteArray kCrLf("\r\n");
 const QByteArray kLf("\n");
 
-// One line of the file: its text and the line break that ended it (empty for
-// a last line without one). Lines nobody changes are written back as they came.
+// One line of the file: its bytes, the line break that ended it (empty for a
+// last line without one) and its text. Lines nobody changes are written back
+// byte for byte, whatever they hold.
 struct Line
 {
-    QByteArray text;
+    QByteArray bytes;
     QByteArray ending;
+    QString text;
 };
 
-// The file's content as UTF-8 lines.
+// The file's lines and the form its bytes are read in; changed and new lines
+// are written in that same form, so the file never becomes a mix.
 struct Content
 {
     QByteArray bom;
+    TextForm form = TextForm::Utf8;
     QList<Line> lines;
 };
 
@@ -44,33 +48,43 @@ FileState loadBytes(const QString& path, QByteArray& bytes)
     if (!file.open(QIODevice::ReadOnly))
         return FileState::Unreadable;
     bytes = file.readAll();
-    return file.error() == QFileDevice::NoError ? FileState::Read : FileState::Unreadable;
+    if (file.error() != QFileDevice::NoError)
+        return FileState::Unreadable;
+    // Random bytes or a binary are no settings file, whatever its name.
+    return LooksLikeText(bytes) ? FileState::Read : FileState::Unreadable;
 }
 
-// A file written by the Windows program is in GBK. It is turned into UTF-8
-// here, as a whole, so that a rewrite saves every line in UTF-8 and the file
-// never holds a mix of both encodings. A write that changes nothing does not
-// save, so such a file stays in GBK until its first real change.
+// A file written by the Windows program is in GBK and stays so: its lines are
+// read as GB18030 and a changed line is written in it. A UTF-8 file with a
+// stray bad byte stays UTF-8; only that byte reads as a replacement character,
+// and its line keeps the byte as long as nobody changes that line.
 Content parseContent(QByteArray bytes)
 {
     Content content;
     if (bytes.startsWith(kUtf8Bom)) {
         content.bom = kUtf8Bom;
         bytes.remove(0, kUtf8Bom.size());
+        content.form = IsValidUtf8(bytes) ? TextForm::Utf8 : TextForm::Utf8WithBadBytes;
+    } else {
+        content.form = DetectTextForm(bytes);
     }
-    if (!IsValidUtf8(bytes))
-        bytes = DecodeUtf8OrGbk(bytes).toUtf8();
 
+    // A line break byte is never part of a longer character in either form,
+    // so the lines can be cut before decoding.
+    const auto append = [&content](QByteArray line, const QByteArray& ending) {
+        QString text = DecodeText(line, content.form);
+        content.lines.append({std::move(line), ending, std::move(text)});
+    };
     qsizetype start = 0;
     while (start < bytes.size()) {
         const qsizetype newline = bytes.indexOf('\n', start);
         if (newline < 0) {
-            content.lines.append({bytes.mid(start), QByteArray()});
+            append(bytes.mid(start), QByteArray());
             break;
         }
         const bool crlf = newline > start && bytes.at(newline - 1) == '\r';
         const qsizetype textEnd = crlf ? newline - 1 : newline;
-        content.lines.append({bytes.mid(start, textEnd - start), crlf ? kCrLf : kLf});
+        append(bytes.mid(start, textEnd - start), crlf ? kCrLf : kLf);
         start = newline + 1;
     }
     return content;
@@ -91,12 +105,12 @@ QByteArray lineEnding(const Content& content)
     return anyLf ? kLf : kCrLf;
 }
 
-bool isBlank(char c)
+bool isBlank(QChar c)
 {
-    return c == ' ' || c == '\t';
+    return c == u' ' || c == u'\t';
 }
 
-QByteArray trimBlanks(const QByteArray& text)
+QString trimBlanks(const QString& text)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
@@ -109,37 +123,37 @@ QByteArray trimBlanks(const QByteArray& text)
 
 // What a stored value text reads as: blanks trimmed, then one pair of matching
 // enclosing quotes removed.
-QString valueAsRead(const QByteArray& stored)
+QString valueAsRead(const QString& stored)
 {
-    QByteArray value = trimBlanks(stored);
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'')
+    QString value = trimBlanks(stored);
+    if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'')
         && value.back() == value.front())
         value = value.mid(1, value.size() - 2);
-    return QString::fromUtf8(value);
+    return value;
 }
 
-bool sameName(const QByteArray& text, const QString& name)
+bool sameName(const QString& text, const QString& name)
 {
-    return QString::fromUtf8(text).compare(name, Qt::CaseInsensitive) == 0;
+    return text.compare(name, Qt::CaseInsensitive) == 0;
 }
 
 enum class LineKind { Section, Key, Other };
 
 // A "[name]" header gives its name; a "key=value" line gives its key. A line
 // starting with "[" is never a key line, and one without "]" is no header.
-LineKind classify(const QByteArray& lineText, QByteArray& name)
+LineKind classify(const QString& lineText, QString& name)
 {
-    const QByteArray text = trimBlanks(lineText);
-    if (text.startsWith(';'))
+    const QString text = trimBlanks(lineText);
+    if (text.startsWith(u';'))
         return LineKind::Other;
-    if (text.startsWith('[')) {
-        const qsizetype close = text.indexOf(']');
+    if (text.startsWith(u'[')) {
+        const qsizetype close = text.indexOf(u']');
         if (close < 0)
             return LineKind::Other;
         name = trimBlanks(text.mid(1, close - 1));
         return LineKind::Section;
     }
-    const qsizetype equals = text.indexOf('=');
+    const qsizetype equals = text.indexOf(u'=');
     if (equals < 0)
         return LineKind::Other;
     name = trimBlanks(text.left(equals));
@@ -159,7 +173,7 @@ Location locate(const QList<Line>& lines, const QString& section, const QString&
 {
     Location location;
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        QByteArray name;
+        QString name;
         const LineKind kind = classify(lines.at(i).text, name);
         if (kind == LineKind::Section) {
             if (location.header >= 0)
@@ -175,17 +189,18 @@ Location locate(const QList<Line>& lines, const QString& section, const QString&
     return location;
 }
 
-QByteArray storedValue(const QByteArray& keyLine)
+QString storedValue(const QString& keyLine)
 {
-    return keyLine.mid(keyLine.indexOf('=') + 1);
+    return keyLine.mid(keyLine.indexOf(u'=') + 1);
 }
 
 // Inserts a line before index at. Only the last line can lack a line break;
 // inserting after it gives it one, and the new last line goes without, so
 // the file keeps ending the way it did.
-void insertLine(QList<Line>& lines, qsizetype at, QByteArray text, const QByteArray& ending)
+void insertLine(Content& content, qsizetype at, const QString& text, const QByteArray& ending)
 {
-    Line line{std::move(text), ending};
+    Line line{EncodeText(text, content.form), ending, text};
+    QList<Line>& lines = content.lines;
     if (at > 0 && lines.at(at - 1).ending.isEmpty()) {
         lines[at - 1].ending = ending;
         line.ending.clear();
@@ -197,7 +212,7 @@ bool save(const QString& path, const Content& content)
 {
     QByteArray bytes = content.bom;
     for (const Line& line : content.lines)
-        bytes += line.text + line.ending;
+        bytes += line.bytes + line.ending;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
@@ -218,8 +233,7 @@ bool isWritableName(const QString& name)
 {
     if (name.isEmpty() || hasLineBreak(name))
         return false;
-    const QByteArray bytes = name.toUtf8();
-    return trimBlanks(bytes) == bytes;
+    return trimBlanks(name) == name;
 }
 
 bool isWritableSection(const QString& section)
@@ -238,6 +252,17 @@ bool isWritableKey(const QString& key)
 IniFile::IniFile(QString path)
     : m_path(std::move(path))
 {
+}
+
+IniFile::Status IniFile::status() const
+{
+    QByteArray bytes;
+    switch (loadBytes(m_path, bytes)) {
+    case FileState::Missing: return Status::Missing;
+    case FileState::Read: return Status::Readable;
+    case FileState::Unreadable: break;
+    }
+    return Status::Unreadable;
 }
 
 QString IniFile::read(const QString& section, const QString& key, const QString& defaultValue) const
@@ -262,24 +287,26 @@ bool IniFile::write(const QString& section, const QString& key, const QString& v
         return false;
     Content content = parseContent(std::move(bytes));
     const QByteArray ending = lineEnding(content);
-    const QByteArray valueBytes = value.toUtf8();
     const Location location = locate(content.lines, section, key);
 
     if (location.keyLine >= 0) {
-        QByteArray& text = content.lines[location.keyLine].text;
-        if (valueAsRead(storedValue(text)) == valueAsRead(valueBytes))
+        Line& line = content.lines[location.keyLine];
+        if (valueAsRead(storedValue(line.text)) == valueAsRead(value))
             return true;
-        // Keep everything up to the value: the key as spelled, "=" and the
-        // blanks after it.
-        qsizetype valueStart = text.indexOf('=') + 1;
-        while (valueStart < text.size() && isBlank(text.at(valueStart)))
+        // Keep every byte up to the value: the key as spelled, "=" and the
+        // blanks after it. "=", spaces and tabs are never part of a longer
+        // character, so they are found in the bytes as in the text.
+        qsizetype valueStart = line.bytes.indexOf('=') + 1;
+        while (valueStart < line.bytes.size()
+               && (line.bytes.at(valueStart) == ' ' || line.bytes.at(valueStart) == '\t'))
             ++valueStart;
-        text = text.left(valueStart) + valueBytes;
+        line.bytes = line.bytes.left(valueStart) + EncodeText(value, content.form);
+        line.text = DecodeText(line.bytes, content.form);
     } else if (location.header >= 0) {
-        insertLine(content.lines, location.lastKeyLine + 1, key.toUtf8() + '=' + valueBytes, ending);
+        insertLine(content, location.lastKeyLine + 1, key + u'=' + value, ending);
     } else {
-        insertLine(content.lines, content.lines.size(), '[' + section.toUtf8() + ']', ending);
-        insertLine(content.lines, content.lines.size(), key.toUtf8() + '=' + valueBytes, ending);
+        insertLine(content, content.lines.size(), u'[' + section + u']', ending);
+        insertLine(content, content.lines.size(), key + u'=' + value, ending);
     }
     return save(m_path, content);
 }

@@ -72,7 +72,9 @@ void attachToolTips()
 
 void showFirstRunMessage()
 {
-    if (ReadSetting(u"Window"_s, u"Firsttime"_s, u"true"_s) == u"false"_s)
+    // Its answer is kept in config.ini. Where that file cannot be read, it
+    // could not be kept either, and the message would come back at every start.
+    if (!SettingsFileUsable() || ReadSetting(u"Window"_s, u"Firsttime"_s, u"true"_s) == u"false"_s)
         return;
     gui::MessageRequest request;
     request.owner = form().window();
@@ -128,13 +130,15 @@ void HandleMainWindowCreated()
 
     // 4. Notification icon.
     if (g && g->trayIcon) {
-        g->trayIcon->AddTrayIcon(w, TrayTipText());
-        g->trayIcon->HookTrayOwner([](int message) { OnTrayIconMouse(message); }, true);
-        // Balloons the desktop cannot show still reach the user in the status bar.
+        // Balloons the desktop cannot show still reach the user in the status
+        // bar. Connected first: adding the icon shows the balloons asked for
+        // while the settings were applied.
         QObject::connect(g->trayIcon.get(), &TrayIcon::balloonWithoutTray, w, [](const QString&, const QString& text) {
             if (gui::Form* mf = app::mainForm())
                 mf->statusBar(u"状态条_信息"_s)->setSectionText(1, QString(text).replace(u"\r\n"_s, u" "_s));
         });
+        g->trayIcon->AddTrayIcon(w, TrayTipText());
+        g->trayIcon->HookTrayOwner([](int message) { OnTrayIconMouse(message); }, true);
     }
 
     // 5. Taskbar button. Without a taskbar list the window simply has no

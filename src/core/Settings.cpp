@@ -16,6 +16,7 @@
 #include "gui/widgets/TabControl.h"
 #include "runtime/LaunchCommand.h"
 #include "runtime/LaunchSettings.h"
+#include "runtime/RunControls.h"
 #include "runtime/ServerStart.h"
 
 #include <QCheckBox>
@@ -45,7 +46,13 @@ QString ReadSetting(const QString& section, const QString& key, const QString& d
 
 void WriteSetting(const QString& section, const QString& key, const QString& value)
 {
-    IniFile(ConfigPath()).write(section, key, value);
+    if (!IniFile(ConfigPath()).write(section, key, value))
+        ShowStatusMessage(kSettingNotSavedMessage);
+}
+
+bool SettingsFileUsable()
+{
+    return IniFile(ConfigPath()).status() != IniFile::Status::Unreadable;
 }
 
 namespace {
@@ -86,6 +93,10 @@ void checkOne(const QString& checked, const QString& unchecked)
 void LoadSettings()
 {
     gui::Form& f = form();
+
+    // Every read below then gives its default.
+    if (!SettingsFileUsable())
+        ShowStatusMessage(kSettingsFileUnusableMessage);
 
     // 1. Directory tree buttons, then (read again) the box that shows them.
     f.tree(u"树型框_目录结构图"_s)->setRootIsDecorated(ParseBool(ReadSetting(u"Window"_s, u"FileTreeFold"_s, u"假"_s)));

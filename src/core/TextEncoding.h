@@ -18,9 +18,29 @@ QByteArray WideToText(const QString& wide, int codePage = kCodePageSystem);
 QByteArray GbkToUtf8(const QByteArray& gbk);
 
 bool IsValidUtf8(const QByteArray& bytes);
-// UTF-8 when the bytes are valid UTF-8, GB18030 otherwise: for files and output
-// that may come from either kind of system.
+// Every byte belongs to a GB18030 character (one, two or four bytes), and a
+// character cut short at the end counts as invalid.
+bool IsValidGb18030(const QByteArray& bytes);
+
+// How the bytes of a file or of a server line are read. Valid UTF-8 is UTF-8;
+// bytes that are not, but are valid GB18030 as a whole, come from a Chinese
+// Windows system and are GB18030; anything else is UTF-8 with only its bad
+// bytes replaced, so one stray byte costs one character, never the whole text.
+enum class TextForm { Utf8, Gb18030, Utf8WithBadBytes };
+TextForm DetectTextForm(const QByteArray& bytes);
+QString DecodeText(const QByteArray& bytes, TextForm form);
+// Text in the same form, for writing back into a file read in it: GB18030
+// for a GB18030 file, UTF-8 otherwise.
+QByteArray EncodeText(const QString& text, TextForm form);
+// DecodeText in the form DetectTextForm finds, for files and output that may
+// come from either kind of system.
 QString DecodeUtf8OrGbk(const QByteArray& bytes);
+
+// Whether the bytes can be a text file at all: no control character besides
+// tabs, line breaks and form feeds, and, when they are neither UTF-8 nor
+// GB18030, at most one byte in eight that is not UTF-8. Random bytes and
+// binaries are not text.
+bool LooksLikeText(const QByteArray& bytes);
 
 // Splits at a delimiter: an empty text gives no members, two delimiters in a row
 // give an empty member.

@@ -7,6 +7,8 @@
 #include <QSystemTrayIcon>
 #include <QWidget>
 
+#include <utility>
+
 namespace {
 int g_forcedAvailability = -1;   // -1: ask the desktop
 }
@@ -74,6 +76,9 @@ bool TrayIcon::AddTrayIcon(QWidget* owner, const QString& tip)
     if (trayAvailable())
         icon_->show();
     shown_ = trayAvailable();
+    const QList<Balloon> waiting = std::exchange(pending_, {});
+    for (const Balloon& b : waiting)
+        deliverBalloon(b);
     return true;
 }
 
@@ -86,12 +91,23 @@ void TrayIcon::SetTrayTip(const QString& tip)
 
 void TrayIcon::ShowTrayBalloon(const QString& title, const QString& text, int kind, int timeoutMs)
 {
-    Balloon b{cutToBytes(title, kTitleBytes), cutToBytes(text, kTextBytes), kind,
-              timeoutMs == 0 ? kDefaultBalloonMs : timeoutMs};
+    const Balloon b{cutToBytes(title, kTitleBytes), cutToBytes(text, kTextBytes), kind,
+                    timeoutMs == 0 ? kDefaultBalloonMs : timeoutMs};
+    // The icon is created by the first AddTrayIcon and kept until the end.
+    if (!icon_) {
+        pending_.append(b);
+        return;
+    }
+    deliverBalloon(b);
+}
+
+void TrayIcon::deliverBalloon(Balloon b)
+{
+    b.overIcon = isShown() && icon_ && QSystemTrayIcon::supportsMessages();
     balloons_.append(b);
-    if (isShown() && icon_ && QSystemTrayIcon::supportsMessages()) {
+    if (b.overIcon) {
         QSystemTrayIcon::MessageIcon icon = QSystemTrayIcon::NoIcon;
-        switch (kind) {
+        switch (b.kind) {
         case 1: icon = QSystemTrayIcon::Information; break;
         case 2: icon = QSystemTrayIcon::Warning; break;
         case 3: icon = QSystemTrayIcon::Critical; break;

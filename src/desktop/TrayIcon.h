@@ -30,15 +30,19 @@ public:
         QString text;
         int kind = 0;        // 0 none, 1 information, 2 warning, 3 error
         int timeoutMs = 0;
+        bool overIcon = false;  // shown over the icon, not handed to the status bar
     };
 
     TrayIcon();
     ~TrayIcon() override;
 
-    // Shows the icon for the owner with the owner's icon and the tip. Returns
-    // false (and changes nothing) without an owner.
+    // Shows the icon for the owner with the owner's icon and the tip, then the
+    // balloons asked for before it. Returns false (and changes nothing)
+    // without an owner.
     bool AddTrayIcon(QWidget* owner, const QString& tip);
     void SetTrayTip(const QString& tip);
+    // Before the icon has been added (during start-up) the balloon is kept and
+    // shown once the icon is there; none is ever dropped.
     void ShowTrayBalloon(const QString& title, const QString& text, int kind, int timeoutMs = 0);
     void RemoveTrayIcon();
     // Routes the icon's mouse messages to `routine` (when `wantEvents`).
@@ -48,9 +52,11 @@ public:
     bool isShown() const;
     QWidget* owner() const { return owner_; }
     QString tip() const { return tip_; }
-    // Every balloon requested so far, newest last (the status bar shows the text
-    // too where the desktop has no notification area).
+    // Every balloon shown so far, newest last: over the icon, or handed on with
+    // balloonWithoutTray where the desktop has no notification area.
     const QList<Balloon>& balloons() const { return balloons_; }
+    // Balloons asked for before the icon was added, oldest first.
+    const QList<Balloon>& pendingBalloons() const { return pending_; }
 
     // Cuts a text to at most `bytes` GB2312 bytes without splitting a character.
     static QString cutToBytes(const QString& text, int bytes);
@@ -72,6 +78,7 @@ public:
 
 private:
     bool trayAvailable() const;
+    void deliverBalloon(Balloon balloon);
 
     QSystemTrayIcon* icon_ = nullptr;
     QWidget* owner_ = nullptr;
@@ -79,4 +86,5 @@ private:
     std::function<void(int)> routine_;
     bool shown_ = false;
     QList<Balloon> balloons_;
+    QList<Balloon> pending_;
 };

@@ -8,6 +8,7 @@
 #include "gui/Colour.h"
 #include "gui/Form.h"
 #include "gui/KeyCodes.h"
+#include "runtime/RunControls.h"
 #include "runtime/ServerProcess.h"
 
 #include <QComboBox>
@@ -107,6 +108,9 @@ void SendConsoleCommand()
     QComboBox* quick = f->combo(u"组合框_快捷命令"_s);
     const int q = quick->currentIndex();
     const QString command = q > 0 ? quick->itemText(q) + u" "_s + input : input;
+    GlobalObjects* g = Globals();
+    if (!command.isEmpty() && !(g && g->serverProcess && g->serverProcess->IsProcessRunning()))
+        ShowStatusMessage(kCommandWithoutServerMessage);
     SendServerCommand(command);
     if (!input.isEmpty())
         CommandHistory().add(input);

@@ -1,5 +1,6 @@
 #include "core/IniFile.h"
 #include "core/TextEncoding.h"
+#include "support/RandomBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -252,7 +253,7 @@ TEST_F(IniFileTest, WriteCreatesAMissingFile)
     EXPECT_EQ(str(fileBytes()), "[Window]\r\nFirsttime=false\r\n");
 }
 
-TEST_F(IniFileTest, GbkFileReadsAndIsConvertedWholeOnRewrite)
+TEST_F(IniFileTest, GbkFileReadsAndKeepsItsEncodingOnRewrite)
 {
     // "真" is D5 E6 and "的" is B5 C4 in GBK.
     const QByteArray gbk("[Window]\r\nSubtitle=\xD5\xE6\r\n; \xD5\xE6\xB5\xC4\r\n");
@@ -265,11 +266,55 @@ TEST_F(IniFileTest, GbkFileReadsAndIsConvertedWholeOnRewrite)
     EXPECT_TRUE(ini.write(QStringLiteral("Window"), QStringLiteral("Subtitle"), QStringLiteral(u"真")));
     EXPECT_EQ(str(fileBytes()), str(gbk));
 
+    // The other lines keep their bytes; the new one is GBK too, so the file is
+    // never a mix of two encodings.
     ASSERT_TRUE(ini.write(QStringLiteral("Window"), QStringLiteral("Top"), QStringLiteral(u"假")));
-    const QByteArray after = fileBytes();
-    EXPECT_TRUE(IsValidUtf8(after));
-    EXPECT_EQ(str(after), str(u8(u8"[Window]\r\nSubtitle=真\r\nTop=假\r\n; 真的\r\n")));
+    EXPECT_EQ(str(fileBytes()), str(QByteArray("[Window]\r\nSubtitle=\xD5\xE6\r\nTop=\xBC\xD9\r\n; \xD5\xE6\xB5\xC4\r\n")));
     EXPECT_EQ(str(ini.read(QStringLiteral("Window"), QStringLiteral("Subtitle"))), str(u8(u8"真")));
+    EXPECT_EQ(str(ini.read(QStringLiteral("Window"), QStringLiteral("Top"))), str(u8(u8"假")));
+}
+
+// A UTF-8 file with one stray byte, a GBK file and random bytes: what each
+// reads as, and what a write leaves in the file.
+TEST_F(IniFileTest, EachTextFormReadsAndIsWrittenByItsOwnRule)
+{
+    const QByteArray subtitleUtf8 = u8(u8"我的服务器");
+    const QByteArray subtitleGbk = WideToText(QStringLiteral(u"我的服务器"), kCodePageGbk);
+    const QByteArray random = RandomBytes(4096, 12345);
+    const struct
+    {
+        const char* name;
+        QByteArray fixture;
+        QString subtitle;          // what Window/Subtitle reads as ("d" is the default)
+        QByteArray afterTopWrite;  // the file after writing Window/Top=真; empty: no write
+    } cases[] = {
+        {"UTF-8 with one bad byte in a comment",
+         "; settings \xFF\r\n[Window]\r\nSubtitle=" + subtitleUtf8 + "\r\n",
+         QStringLiteral(u"我的服务器"),
+         "; settings \xFF\r\n[Window]\r\nSubtitle=" + subtitleUtf8 + "\r\nTop=" + u8(u8"真") + "\r\n"},
+        {"UTF-8 with one bad byte in the value itself",
+         "[Window]\r\nSubtitle=" + subtitleUtf8 + "\xFF\r\nTop=x\r\n",
+         QStringLiteral(u"我的服务器\uFFFD"),
+         "[Window]\r\nSubtitle=" + subtitleUtf8 + "\xFF\r\nTop=" + u8(u8"真") + "\r\n"},
+        {"GBK", "; \xD5\xE6\r\n[Window]\r\nSubtitle=" + subtitleGbk + "\r\n",
+         QStringLiteral(u"我的服务器"),
+         "; \xD5\xE6\r\n[Window]\r\nSubtitle=" + subtitleGbk + "\r\nTop=\xD5\xE6\r\n"},
+        {"random bytes", random, QStringLiteral("d"), QByteArray()},
+        {"a binary with a settings line in it",
+         QByteArray::fromHex("7f454c46020101000000") + "\r\n[Window]\r\nSubtitle=x\r\n",
+         QStringLiteral("d"), QByteArray()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFixture(c.fixture);
+        IniFile ini(path());
+        EXPECT_EQ(str(ini.read(QStringLiteral("Window"), QStringLiteral("Subtitle"), QStringLiteral("d"))),
+                  str(c.subtitle));
+        const bool settingsFile = !c.afterTopWrite.isEmpty();
+        EXPECT_EQ(ini.status(), settingsFile ? IniFile::Status::Readable : IniFile::Status::Unreadable);
+        EXPECT_EQ(ini.write(QStringLiteral("Window"), QStringLiteral("Top"), QStringLiteral(u"真")), settingsFile);
+        EXPECT_EQ(str(fileBytes()), str(settingsFile ? c.afterTopWrite : c.fixture));
+    }
 }
 
 TEST_F(IniFileTest, WritingTheValueItHoldsLeavesTheFileUntouched)

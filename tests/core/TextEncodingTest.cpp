@@ -1,5 +1,7 @@
 #include "core/TextEncoding.h"
 
+#include "support/RandomBytes.h"
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -81,5 +83,63 @@ TEST(TextEncoding, StrictUtf8Validation)
     };
     for (const Case& c : cases)
         EXPECT_EQ(IsValidUtf8(QByteArray::fromHex(c.hex)), c.valid) << c.hex;
+}
+} // namespace
+
+namespace {
+// The one rule for files and server lines: UTF-8, else GB18030 when the bytes
+// are GB18030 as a whole, else UTF-8 with only the bad bytes replaced.
+TEST(TextEncoding, DecodingRuleForTheThreeForms)
+{
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        TextForm form;
+        QString text;
+    };
+    const Case cases[] = {
+        {"UTF-8", kNiHaoUtf8, TextForm::Utf8, u"你好"_s},
+        {"GBK", kNiHaoGbk, TextForm::Gb18030, u"你好"_s},
+        {"GB18030 four-byte character", QByteArray::fromHex("81308130"), TextForm::Gb18030, u"\u0080"_s},
+        {"UTF-8 with one bad byte", kNiHaoUtf8 + "\xFF", TextForm::Utf8WithBadBytes, u"你好\uFFFD"_s},
+        {"a bad byte in the middle", kNiHaoUtf8 + "\x80" + kNiHaoUtf8, TextForm::Utf8WithBadBytes, u"你好\uFFFD你好"_s},
+        {"GBK cut short", kNiHaoGbk.left(3), TextForm::Utf8WithBadBytes, u"\uFFFD\uFFFD\uFFFD"_s},
+        {"a byte GB18030 does not define", "ab\x80", TextForm::Utf8WithBadBytes, u"ab\uFFFD"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(DetectTextForm(c.bytes), c.form);
+        EXPECT_EQ(DecodeUtf8OrGbk(c.bytes), c.text);
+        EXPECT_EQ(DecodeText(c.bytes, c.form), c.text);
+        EXPECT_EQ(IsValidGb18030(c.bytes), c.form != TextForm::Utf8WithBadBytes);
+    }
+    EXPECT_EQ(EncodeText(u"你好"_s, TextForm::Gb18030), kNiHaoGbk);
+    EXPECT_EQ(EncodeText(u"你好"_s, TextForm::Utf8WithBadBytes), kNiHaoUtf8);
+}
+
+TEST(TextEncoding, RandomBytesAndBinariesAreNoText)
+{
+    const QByteArray random = RandomBytes(256, 7);
+    QByteArray randomHigh;   // no control characters at all, yet no text
+    for (const char c : random)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            randomHigh += c;
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        bool text;
+    };
+    const Case cases[] = {
+        {"empty", QByteArray(), true},
+        {"UTF-8 lines", "[Window]\r\n\tTop=" + kNiHaoUtf8 + "\n\f", true},
+        {"GBK", "Subtitle=" + kNiHaoGbk + "\r\n", true},
+        {"UTF-8 with one bad byte", "; comment \xFF\r\n[Window]\r\nSubtitle=" + kNiHaoUtf8 + "\r\n", true},
+        {"a NUL byte", QByteArray("Top=1\0\r\n", 8), false},
+        {"an escape character", "Top=\x1b[0m\r\n", false},
+        {"random bytes", random, false},
+        {"random bytes above 0x7F", randomHigh, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LooksLikeText(c.bytes), c.text) << c.name;
 }
 } // namespace

@@ -7,6 +7,7 @@
 #include "core/TextEncoding.h"
 #include "forms/MakerAddresses.h"
 #include "gui/Colour.h"
+#include "gui/widgets/StatusBar.h"
 #include "gui/widgets/TabControl.h"
 
 #include <QComboBox>
@@ -132,6 +133,22 @@ TEST_F(ConsoleInputTest, ArrowKeysWalkTheHistoryInTheBox)
     QTest::keyClick(box, Qt::Key_Down);
     QTest::keyClick(box, Qt::Key_Down);
     EXPECT_EQ(box->text(), u"lis"_s);
+}
+
+TEST_F(ConsoleInputTest, ACommandWithoutAServerIsToldNotSent)
+{
+    gui::StatusBar* bar = form->statusBar(u"状态条_信息"_s);
+    const QString before = bar->sectionText(1);
+    box->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box->hasFocus(); }, 2000));
+    QTest::keyClick(box, Qt::Key_Return);   // nothing typed: nothing to tell
+    EXPECT_EQ(bar->sectionText(1), before);
+
+    QTest::keyClicks(box, u"list"_s);
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(bar->sectionText(1), kCommandWithoutServerMessage);
+    // Up brings it back once a server runs.
+    EXPECT_EQ(CommandHistory().entries(), QStringList{u"list"_s});
 }
 
 TEST_F(ConsoleInputTest, QuickCommandHelpOpensTheDocsAndReturnsToEntryZero)

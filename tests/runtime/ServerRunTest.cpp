@@ -37,6 +37,7 @@ TEST_F(ServerRunTest, StartHelpStop)
     EXPECT_TRUE(waitForConsole(u"/stop"_s));
     EXPECT_EQ(CommandHistory().entries(), QStringList{u"help"_s});
     EXPECT_TRUE(f.edit(u"编辑框_发送消息"_s)->text().isEmpty());
+    EXPECT_EQ(statusBarMessage(), u"服务器已开启。服务器版本：1.20.1"_s);
 
     click("按钮_关闭服务器");
     ASSERT_TRUE(waitForStatus(u"[Offline]"_s));
