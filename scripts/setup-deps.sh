@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-microhei
   xvfb xauth xdotool
+  dbus-daemon dbus-bin
   default-jdk-headless
 )
 

@@ -11,6 +11,7 @@
 #include "desktop/TaskbarButton.h"
 #include "desktop/TrayIcon.h"
 #include "desktop/TrayMenu.h"
+#include "desktop/TrayTexts.h"
 #include "forms/MakerAddresses.h"
 #include "forms/WindowDefinitions.h"
 #include "gui/EventRegistry.h"

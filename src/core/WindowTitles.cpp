@@ -11,8 +11,3 @@ QString SubtitleWindowTitle(const QString& subtitle)
 {
     return u"[Quillorn] 我的世界Velmoor - 自定义副标题 ["_s + subtitle + u"]"_s;
 }
-
-QString TrayTipText()
-{
-    return u"Quillorn我的世界Velmoor\r\n左键单击显示软件\r\n右键单击打开菜单"_s;
-}

@@ -5,5 +5,3 @@
 // The main window's own title, and the title with a user's subtitle.
 QString DefaultWindowTitle();
 QString SubtitleWindowTitle(const QString& subtitle);
-// The three-line tip of the notification icon.
-QString TrayTipText();

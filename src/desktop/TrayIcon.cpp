@@ -1,6 +1,6 @@
 #include "desktop/TrayIcon.h"
 
-#include "core/TextEncoding.h"
+#include "desktop/TrayTexts.h"
 
 #include <QApplication>
 #include <QStyle>
@@ -34,21 +34,7 @@ bool TrayIcon::trayAvailable() const
 
 QString TrayIcon::cutToBytes(const QString& text, int bytes)
 {
-    if (WideToText(text, kCodePageGbk).size() <= bytes)
-        return text;
-    QString out;
-    int used = 0;
-    for (qsizetype i = 0; i < text.size();) {
-        const qsizetype len = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        const QString ch = text.mid(i, len);
-        const int size = int(WideToText(ch, kCodePageGbk).size());
-        if (used + size > bytes)
-            break;
-        out += ch;
-        used += size;
-        i += len;
-    }
-    return out;
+    return CutToGbBytes(text, bytes);
 }
 
 bool TrayIcon::AddTrayIcon(QWidget* owner, const QString& tip)

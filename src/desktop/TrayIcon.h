@@ -1,5 +1,7 @@
 #pragma once
 
+#include "desktop/TrayTexts.h"
+
 #include <QObject>
 #include <QString>
 
@@ -18,12 +20,12 @@ public:
     static constexpr int kRightButtonUp = 0x205;
     static constexpr int kShellRestarted = 1120;
     static constexpr int kOwnerDestroyed = 1130;
-    static constexpr int kDefaultBalloonMs = 3000;
+    static constexpr int kDefaultBalloonMs = ::kDefaultBalloonMs;
     // Byte limits of the tip, balloon title and balloon text (the desktop's
     // fixed fields, in GB2312 bytes; cuts never split a character).
-    static constexpr int kTipBytes = 127;
-    static constexpr int kTitleBytes = 63;
-    static constexpr int kTextBytes = 255;
+    static constexpr int kTipBytes = kTrayTipBytes;
+    static constexpr int kTitleBytes = kBalloonTitleBytes;
+    static constexpr int kTextBytes = kBalloonTextBytes;
 
     struct Balloon {
         QString title;
