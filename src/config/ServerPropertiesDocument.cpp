@@ -1,5 +1,6 @@
 #include "config/ServerPropertiesDocument.h"
 
+#include "core/HexDigits.h"
 #include "core/ProgramFolder.h"
 #include "core/TextEncoding.h"
 
@@ -100,31 +101,12 @@ ValueSpan findValue(const QByteArray& text, const QString& key, int mode, const 
     return span;
 }
 
-int hexDigit(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= u'a' && u <= u'f')
-        return u - u'a' + 10;
-    if (u >= u'A' && u <= u'F')
-        return u - u'A' + 10;
-    return -1;
-}
-
 // The unit of the \uXXXX escape at `at`, or -1 when none stands there.
 int escapedUnit(const QString& value, qsizetype at)
 {
     if (at + 6 > value.size() || value[at] != u'\\' || value[at + 1] != u'u')
         return -1;
-    int unit = 0;
-    for (qsizetype i = at + 2; i < at + 6; ++i) {
-        const int digit = hexDigit(value[i]);
-        if (digit < 0)
-            return -1;
-        unit = unit * 16 + digit;
-    }
-    return unit;
+    return HexValueAt(value, at + 2, 4);
 }
 
 // Java's \uXXXX escapes become their characters. "\\" stays as it stands and

@@ -1,5 +1,7 @@
 #include "config/TextConverter.h"
 
+#include "core/HexDigits.h"
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -7,33 +9,6 @@ namespace {
 constexpr QStringView kLineBreakPlaceholder = u"{$}";
 // Stands for the apostrophe in both directions.
 constexpr QChar kApostropheStandIn = u'’';
-
-int hexDigitValue(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= u'a' && u <= u'f')
-        return u - u'a' + 10;
-    if (u >= u'A' && u <= u'F')
-        return u - u'A' + 10;
-    return -1;
-}
-
-// The value of `count` hexadecimal digits at `from`, or -1 when there are fewer.
-int hexValueAt(QStringView text, qsizetype from, int count)
-{
-    if (from + count > text.size())
-        return -1;
-    int value = 0;
-    for (int i = 0; i < count; ++i) {
-        const int digit = hexDigitValue(text.at(from + i));
-        if (digit < 0)
-            return -1;
-        value = value * 16 + digit;
-    }
-    return value;
-}
 
 void appendHex(QString& out, int value, int digits)
 {
@@ -75,14 +50,14 @@ QString unescapeUnits(QStringView text)
         const QChar c = text.at(i);
         if (c == u'%') {
             if (i + 1 < text.size() && text.at(i + 1) == u'u') {
-                const int unit = hexValueAt(text, i + 2, 4);
+                const int unit = HexValueAt(text, i + 2, 4);
                 if (unit >= 0) {
                     out += QChar(char16_t(unit));
                     i += 5;
                     continue;
                 }
             }
-            const int unit = hexValueAt(text, i + 1, 2);
+            const int unit = HexValueAt(text, i + 1, 2);
             if (unit >= 0) {
                 out += QChar(char16_t(unit));
                 i += 2;
@@ -124,11 +99,11 @@ std::optional<QString> ReadQuotedLiteralBody(const QString& body)
             out += u'\n';
         } else if (next == u't') {
             out += u'\t';
-        } else if (next == u'x' && hexValueAt(body, i + 1, 2) >= 0) {
-            out += QChar(char16_t(hexValueAt(body, i + 1, 2)));
+        } else if (next == u'x' && HexValueAt(body, i + 1, 2) >= 0) {
+            out += QChar(char16_t(HexValueAt(body, i + 1, 2)));
             i += 2;
-        } else if (next == u'u' && hexValueAt(body, i + 1, 4) >= 0) {
-            out += QChar(char16_t(hexValueAt(body, i + 1, 4)));
+        } else if (next == u'u' && HexValueAt(body, i + 1, 4) >= 0) {
+            out += QChar(char16_t(HexValueAt(body, i + 1, 4)));
             i += 4;
         } else {
             out += next;
