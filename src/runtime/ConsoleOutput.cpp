@@ -2,7 +2,6 @@
 
 #include "core/Launcher.h"
 #include "gui/Colour.h"
-#include "gui/Fonts.h"
 #include "gui/Form.h"
 #include "gui/widgets/LogView.h"
 #include "runtime/ConsoleStyles.h"
@@ -23,29 +22,10 @@ void RebuildConsoleKeywordStyles(bool enabled)
 }
 
 namespace {
-
-// The box's style id of a console style; fonts are made once per style. The
-// console uses a handful of styles, so a short list beats hashing.
-int styleIdFor(gui::LogModel* model, const ConsoleStyle& style)
+gui::LogModel::StyleKey styleKey(const ConsoleStyle& style)
 {
-    struct Known {
-        ConsoleStyle style;
-        int id;
-    };
-    static std::vector<Known> known;
-    static const gui::LogModel* knownModel = nullptr;
-    if (knownModel != model) {
-        known.clear();
-        knownModel = model;
-    }
-    for (const Known& k : known)
-        if (k.style.colour == style.colour && k.style.size == style.size && k.style.face == style.face)
-            return k.id;
-    const int id = model->styleId(gui::TextStyle{gui::makeFont(style.face, style.size), gui::fromWinColour(style.colour)});
-    known.push_back({style, id});
-    return id;
+    return {style.face, style.size, gui::fromWinColour(style.colour)};
 }
-
 } // namespace
 
 void ShowConsoleLines(const QStringList& lines, bool lineEnded)
@@ -71,6 +51,6 @@ void ColourConsoleText(const QString& text)
     std::vector<gui::LogModel::Piece> pieces;
     pieces.reserve(size_t(runs.size()));
     for (const ConsoleRun& run : runs)
-        pieces.push_back({run.length, styleIdFor(model, run.style)});
+        pieces.push_back({run.length, model->styleId(styleKey(run.style))});
     box->appendPieces(text, pieces);
 }

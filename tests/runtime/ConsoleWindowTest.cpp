@@ -161,3 +161,20 @@ TEST_F(ConsoleWindowTest, TheBoxKeepsTheNewestLinesAndAStartClearsIt)
 }
 
 } // namespace
+
+namespace {
+// Each window's console has styles of its own: a console opened after another
+// was closed colours its lines with its own styles, wherever its box lies.
+TEST_F(ConsoleWindowTest, EveryNewConsoleColoursInItsOwnStyles)
+{
+    for (int window = 0; window < 12; ++window) {
+        launch();
+        serverPrints({u"[12:00:00] [Server thread/ERROR]: x"_s});
+        ASSERT_NO_THROW(box()->flushNow()) << window;
+        EXPECT_EQ(pieces(0), (std::vector<Piece>{{u"[12:00:00] ["_s, kBlack}, {u"错误"_s, kRed}, {u"]: x"_s, kBlack}}))
+            << window;
+        app::UnloadMainWindow();
+        ReleaseGlobalObjects();
+    }
+}
+} // namespace

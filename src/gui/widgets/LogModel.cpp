@@ -1,5 +1,7 @@
 #include "gui/widgets/LogModel.h"
 
+#include "gui/Fonts.h"
+
 namespace gui {
 
 LogModel::LogModel(int maxLines, QObject* parent) : QAbstractListModel(parent), maxLines_(maxLines > 0 ? maxLines : 1) {}
@@ -11,6 +13,17 @@ int LogModel::styleId(const TextStyle& style)
             return int(i);
     styles_.push_back(style);
     return int(styles_.size()) - 1;
+}
+
+int LogModel::styleId(const StyleKey& key)
+{
+    // A console uses a handful of styles, so a short list beats hashing.
+    for (const auto& [known, id] : keyedStyles_)
+        if (known == key)
+            return id;
+    const int id = styleId(TextStyle{makeFont(key.face, key.pointSize), key.colour});
+    keyedStyles_.emplace_back(key, id);
+    return id;
 }
 
 void LogModel::append(QStringView text, int styleId)

@@ -36,6 +36,15 @@ public:
     explicit LogModel(int maxLines = 10000, QObject* parent = nullptr);
 
     int styleId(const TextStyle& style);
+    // A style named by its font face, point size and colour; its font is made
+    // the first time the model sees it. Ids belong to this model.
+    struct StyleKey {
+        QString face;
+        int pointSize;
+        QColor colour;
+        bool operator==(const StyleKey&) const = default;
+    };
+    int styleId(const StyleKey& key);
     const TextStyle& style(int id) const { return styles_.at(size_t(id)); }
 
     // Appends text in one style; "\n" ends a line, "\r" is dropped.
@@ -72,6 +81,7 @@ private:
     void trim();
 
     std::vector<TextStyle> styles_;
+    std::vector<std::pair<StyleKey, int>> keyedStyles_;
     std::deque<Line> lines_;
     bool lastLineOpen_ = false;   // the last line has no line end yet
     int maxLines_;
