@@ -4,6 +4,7 @@
 #include "gui/Colour.h"
 #include "gui/Form.h"
 #include "gui/widgets/LogView.h"
+#include "runtime/ConsoleLines.h"
 #include "runtime/ConsoleStyles.h"
 #include "runtime/ConsoleTranslation.h"
 #include "runtime/PlayerList.h"
@@ -40,11 +41,27 @@ void ShowConsoleLines(const QStringList& lines, bool lineEnded)
     ColourConsoleText(TranslateConsoleText(text));
 }
 
+void ShowConsolePartial(const QString& text)
+{
+    gui::Form* f = app::mainForm();
+    if (!f)
+        return;
+    gui::LogView* box = f->richEdit(u"超级编辑框_回显文本"_s);
+    box->showPartial(text, box->logModel()->styleId(styleKey(ConsoleDefaultStyle())));
+}
+
+void ShowCutLineNote(qsizetype droppedBytes)
+{
+    static_assert(ConsoleLines::kMaxLineBytes == 1024 * 1024, "the note names the cap");
+    ColourConsoleText(u"(上一行超过 1 MB,其后 %1 字节已丢弃)\n"_s.arg(droppedBytes));
+}
+
 void ColourConsoleText(const QString& text)
 {
     gui::Form* f = app::mainForm();
-    if (!f || text.isEmpty())
+    if (!f)
         return;
+    // Even an empty text takes the place of a partial line shown before it.
     gui::LogView* box = f->richEdit(u"超级编辑框_回显文本"_s);
     gui::LogModel* model = box->logModel();
     const QList<ConsoleRun> runs = ColourRuns(text, ConsoleKeywordStyles(), ConsoleDefaultStyle());
