@@ -220,8 +220,8 @@ void figureB(int lines, const QString& serverFolder)
 }
 
 // A server printing very long lines through the window, until the console shows
-// `endText`; `command` is sent to the server as soon as it runs.
-void figureLongLines(const char* name, const QString& params, const QString& command, const QString& endText)
+// `endText`; `commands` are sent to the server as soon as it runs.
+void figureLongLines(const char* name, const QString& params, const QStringList& commands, const QString& endText)
 {
     gui::Form& f = *app::mainForm();
     gui::LogView* box = f.richEdit(u"超级编辑框_回显文本"_s);
@@ -238,7 +238,7 @@ void figureLongLines(const char* name, const QString& params, const QString& com
     t.start();
     LoopDelayProbe probe;
     StartServer();
-    if (!command.isEmpty())
+    for (const QString& command : commands)
         SendServerCommand(command);
     while (!done)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
@@ -301,8 +301,9 @@ int main(int argc, char** argv)
     if (longLinesC > 0)
         figureLongLines("c", u"-Dtest.longLines=%1"_s.arg(longLinesC), {}, u"LONG-END"_s);
     if (megabytesD > 0)
-        figureLongLines("d", u"-Dtest.unfinishedBytes=%1"_s.arg(qint64(megabytesD) * 1024 * 1024), u"say done"_s,
-                        u"字节已丢弃"_s);
+        // The first answer ends the unfinished line, the second stands alone.
+        figureLongLines("d", u"-Dtest.unfinishedBytes=%1"_s.arg(qint64(megabytesD) * 1024 * 1024),
+                        {u"say done"_s, u"say done"_s}, u"[Server] done"_s);
     app::UnloadMainWindow();
     ReleaseGlobalObjects();
     return 0;
