@@ -4,10 +4,15 @@
 //  (b) the test server flooding 200,000 lines through the real launcher window,
 //      against the same server writing to /dev/null; with the longest delay the
 //      window's event loop showed during the flood and the memory before and
-//      after it.
+//      after it;
+//  (c) the test server printing 300 lines of 1 MB each through the window;
+//  (d) the test server printing 20 MB without a line end through the window.
+//  For (c) and (d): the time, the longest event-loop delay, the memory before,
+//  at its peak and after, and the time the console box then takes to paint.
 //
 // Run: build with -DLAUNCHER_BUILD_BENCH=ON, then
-//   QT_QPA_PLATFORM=offscreen build/bin/console_bench [lines-a] [lines-b]
+//   QT_QPA_PLATFORM=offscreen build/bin/console_bench [lines-a] [lines-b] [lines-c] [megabytes-d]
+// (0 leaves a figure out).
 #include "app/Launcher.h"
 #include "core/ProgramFolder.h"
 #include "app/GlobalObjects.h"
@@ -16,6 +21,7 @@
 #include "gui/widgets/LogView.h"
 #include "runtime/ConsoleLines.h"
 #include "runtime/ConsoleReader.h"
+#include "runtime/ServerCommands.h"
 #include "runtime/ServerProcess.h"
 #include "app/ServerStart.h"
 #include "runtime/ServerState.h"
@@ -25,6 +31,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -36,15 +43,71 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-long residentKb()
+long statusKb(const char* field)
 {
     QFile f(u"/proc/self/status"_s);
     if (!f.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
+        if (line.startsWith(field))
+            return line.mid(qsizetype(qstrlen(field))).trimmed().split(' ').first().toLong();
     return -1;
+}
+
+long residentKb()
+{
+    return statusKb("VmRSS:");
+}
+
+// The peak of the resident memory since the last reset.
+long peakResidentKb()
+{
+    return statusKb("VmHWM:");
+}
+
+void resetPeakResident()
+{
+    QFile f(u"/proc/self/clear_refs"_s);
+    if (f.open(QIODevice::WriteOnly))
+        f.write("5");
+}
+
+// The event loop's longest wait: a 10 ms timer that measures how late it fires.
+class LoopDelayProbe {
+public:
+    LoopDelayProbe()
+    {
+        probe_.setInterval(10);
+        QObject::connect(&probe_, &QTimer::timeout, [this] {
+            worstLateMs_ = std::max(worstLateMs_, tick_.elapsed() - 10);
+            tick_.restart();
+        });
+        tick_.start();
+        probe_.start();
+    }
+    qint64 worstLateMs() const { return worstLateMs_; }
+    void stop() { probe_.stop(); }
+
+private:
+    QTimer probe_;
+    QElapsedTimer tick_;
+    qint64 worstLateMs_ = 0;
+};
+
+bool consoleShows(const QString& text)
+{
+    const gui::LogModel& model = *app::mainForm()->richEdit(u"超级编辑框_回显文本"_s)->logModel();
+    for (int i = std::max(0, model.lineCount() - 3); i < model.lineCount(); ++i)
+        if (model.line(i).text.contains(text))
+            return true;
+    return false;
+}
+
+void stopServer()
+{
+    Globals()->serverProcess->KillProcess();
+    while (ServerRunning())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
 }
 
 // Log lines in the forms vanilla, Paper, Forge and Fabric servers print.
@@ -133,45 +196,74 @@ void figureB(int lines, const QString& serverFolder)
     f.edit(u"编辑框_额外启动参数"_s)->setText(args.first());
     const long before = residentKb();
 
-    // The event loop's longest wait during the flood: a 10 ms timer that
-    // measures how late it fires.
-    qint64 worstLateMs = 0;
-    QElapsedTimer tick;
-    QTimer probe;
-    probe.setInterval(10);
-    QObject::connect(&probe, &QTimer::timeout, [&] {
-        worstLateMs = std::max(worstLateMs, tick.elapsed() - 10);
-        tick.restart();
-    });
-
     bool done = false;
-    QObject::connect(box, &gui::LogView::appended, [&] {
-        if (!done && box->logModel()->lineCount() > 0) {
-            const auto& model = *box->logModel();
-            for (int i = std::max(0, model.lineCount() - 3); i < model.lineCount(); ++i)
-                if (model.line(i).text.contains(u"FLOOD-END"_s))
-                    done = true;
-        }
+    const QMetaObject::Connection watch = QObject::connect(box, &gui::LogView::appended, [&] {
+        done = done || consoleShows(u"FLOOD-END"_s);
     });
     t.restart();
-    tick.start();
-    probe.start();
+    LoopDelayProbe probe;
     StartServer();
     while (!done)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     box->flushNow();
     const qint64 launcherNs = t.nsecsElapsed();
     probe.stop();
+    const qint64 worstLateMs = probe.worstLateMs();
     const long after = residentKb();
-
-    Globals()->serverProcess->KillProcess();
-    while (ServerRunning())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    QObject::disconnect(watch);
+    stopServer();
 
     std::printf("(b) %d lines: server alone to /dev/null %.1f ms, through the launcher %.1f ms, ratio %.2f\n", lines,
                 aloneNs / 1e6, launcherNs / 1e6, double(launcherNs) / double(aloneNs));
     std::printf("    longest event-loop delay during the flood %lld ms; memory %ld kB before, %ld kB after (%+ld kB)\n",
                 static_cast<long long>(worstLateMs), before, after, after - before);
+}
+
+// A server printing very long lines through the window, until the console shows
+// `endText`; `command` is sent to the server as soon as it runs.
+void figureLongLines(const char* name, const QString& params, const QString& command, const QString& endText)
+{
+    gui::Form& f = *app::mainForm();
+    gui::LogView* box = f.richEdit(u"超级编辑框_回显文本"_s);
+    f.edit(u"编辑框_额外启动参数"_s)->setText(params);
+    box->clearText();
+    QCoreApplication::processEvents();
+    const long before = residentKb();
+    resetPeakResident();
+
+    bool done = false;
+    const QMetaObject::Connection watch =
+        QObject::connect(box, &gui::LogView::appended, [&] { done = done || consoleShows(endText); });
+    QElapsedTimer t;
+    t.start();
+    LoopDelayProbe probe;
+    StartServer();
+    if (!command.isEmpty())
+        SendServerCommand(command);
+    while (!done)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    box->flushNow();
+    const qint64 ms = t.elapsed();
+    probe.stop();
+    const long peak = peakResidentKb();
+    const long after = residentKb();
+    QObject::disconnect(watch);
+
+    // The box as the user sees it after a tab click: every visible row painted.
+    box->scrollToBottom();
+    t.restart();
+    const QPixmap shot = box->grab();
+    const qint64 paintMs = t.elapsed();
+    if (qEnvironmentVariableIsSet("BENCH_SHOW_CONSOLE"))
+        for (int i = 0; i < box->logModel()->lineCount(); ++i)
+            std::printf("  %s\n", qPrintable(box->logModel()->line(i).text.left(160)));
+    stopServer();
+
+    std::printf("(%s) %s: %lld ms, longest event-loop delay %lld ms; memory %ld kB before, peak %ld kB (%+ld kB), "
+                "after %ld kB (%+ld kB); painting the box %lld ms (%dx%d)\n",
+                name, qPrintable(params), static_cast<long long>(ms), static_cast<long long>(probe.worstLateMs()),
+                before, peak, peak - before, after, after - before, static_cast<long long>(paintMs), shot.width(),
+                shot.height());
 }
 
 } // namespace
@@ -183,6 +275,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const int linesA = argc > 1 ? std::atoi(argv[1]) : 1'000'000;
     const int linesB = argc > 2 ? std::atoi(argv[2]) : 200'000;
+    const int longLinesC = argc > 3 ? std::atoi(argv[3]) : 300;
+    const int megabytesD = argc > 4 ? std::atoi(argv[4]) : 20;
 
     QTemporaryDir dir;
     testing::setProgramFolder(dir.path());
@@ -200,8 +294,15 @@ int main(int argc, char** argv)
 
     BuildGlobalObjects();
     app::LoadMainWindow();
-    figureA(linesA);
-    figureB(linesB, ServerFolder());
+    if (linesA > 0)
+        figureA(linesA);
+    if (linesB > 0)
+        figureB(linesB, ServerFolder());
+    if (longLinesC > 0)
+        figureLongLines("c", u"-Dtest.longLines=%1"_s.arg(longLinesC), {}, u"LONG-END"_s);
+    if (megabytesD > 0)
+        figureLongLines("d", u"-Dtest.unfinishedBytes=%1"_s.arg(qint64(megabytesD) * 1024 * 1024), u"say done"_s,
+                        u"字节已丢弃"_s);
     app::UnloadMainWindow();
     ReleaseGlobalObjects();
     return 0;

@@ -14,4 +14,9 @@ inline constexpr const char* kContact = "https://www.quillorn.example/contact";
 inline constexpr const char* kDonationPlatform = "https://afdian.quillorn.example/@quillorn";
 inline constexpr const char* kResourceSite = "https://res.quillorn.example/";
 inline constexpr const char* kGameRuleWiki = "https://minecraft.wiki/w/Game_rule";
+
+// The maker's web services: scheme and host, without a trailing separator.
+inline constexpr const char* kNoticeService = "https://notice.quillorn.example";
+inline constexpr const char* kVersionService = "https://version.quillorn.example";
+inline constexpr const char* kAddressService = "https://ip.quillorn.example";
 } // namespace maker

@@ -2,6 +2,9 @@
 
 #include "core/TextEncoding.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 QString decodeLine(const char* data, qsizetype size)
 {
@@ -19,32 +22,6 @@ QString decodeLine(const char* data, qsizetype size)
     return DecodeUtf8OrGbk(QByteArray::fromRawData(data, size));
 }
 } // namespace
-
-QStringList ConsoleLines::feed(const QByteArray& bytes)
-{
-    QStringList lines;
-    if (bytes.isEmpty())
-        return lines;
-    const QByteArray* source = &bytes;
-    QByteArray joined;
-    if (!pending_.isEmpty()) {
-        joined = pending_ + bytes;
-        source = &joined;
-    }
-    const char* data = source->constData();
-    const qsizetype size = source->size();
-    qsizetype start = 0;
-    for (;;) {
-        const char* nl = static_cast<const char*>(memchr(data + start, '\n', size_t(size - start)));
-        if (!nl)
-            break;
-        const qsizetype end = nl - data;
-        lines.append(decodeLine(data + start, end - start));
-        start = end + 1;
-    }
-    pending_ = source->mid(start);
-    return lines;
-}
 
 namespace {
 // How many bytes at the end of an unfinished line are the start of a character
@@ -81,11 +58,80 @@ qsizetype incompleteTail(const QByteArray& bytes)
 }
 } // namespace
 
-QString ConsoleLines::takePartial(bool final)
+QStringList ConsoleLines::feed(const QByteArray& bytes)
 {
-    // A character cut by the pause stays for the next read.
-    const qsizetype tail = final ? 0 : incompleteTail(pending_);
-    const QString text = decodeLine(pending_.constData(), pending_.size() - tail);
-    pending_ = pending_.right(tail);
+    cuts_.clear();
+    QStringList lines;
+    const char* data = bytes.constData();
+    const qsizetype size = bytes.size();
+    qsizetype start = 0;
+    for (;;) {
+        const char* nl = static_cast<const char*>(memchr(data + start, '\n', size_t(size - start)));
+        if (!nl)
+            break;
+        const qsizetype end = nl - data;
+        if (!hasPartial() && end - start <= kMaxLineBytes) {
+            // The common case: a whole line within one read, decoded in place.
+            lines.append(decodeLine(data + start, end - start));
+        } else {
+            keep(data + start, end - start);
+            lines.append(takeLine(lines.size()));
+        }
+        start = end + 1;
+    }
+    keep(data + start, size - start);
+    return lines;
+}
+
+void ConsoleLines::keep(const char* data, qsizetype size)
+{
+    if (size <= 0)
+        return;
+    const qsizetype room = droppedBytes_ > 0 ? 0 : kMaxLineBytes - pending_.size();
+    const qsizetype taken = std::min(room, size);
+    pending_.append(data, taken);
+    droppedBytes_ += size - taken;
+    lastByte_ = data[size - 1];
+}
+
+QString ConsoleLines::takeLine(qsizetype index)
+{
+    if (droppedBytes_ > 0) {
+        // A CR before the line feed went with the dropped bytes; it is a line
+        // end, not a byte of the line.
+        if (lastByte_ == '\r')
+            --droppedBytes_;
+        // The cap may fall inside a character: that character is dropped too.
+        const qsizetype tail = incompleteTail(pending_);
+        pending_.chop(tail);
+        droppedBytes_ += tail;
+        if (droppedBytes_ > 0)
+            cuts_.append({index, droppedBytes_});
+    }
+    const QString text = decodeLine(pending_.constData(), pending_.size());
+    pending_.clear();
+    droppedBytes_ = 0;
     return text;
+}
+
+QString ConsoleLines::partialText() const
+{
+    // A character cut by the pause is shown once its bytes are all there.
+    const qsizetype tail = incompleteTail(pending_);
+    return decodeLine(pending_.constData(), pending_.size() - tail);
+}
+
+QString ConsoleLines::takeRest()
+{
+    cuts_.clear();
+    if (!hasPartial())
+        return {};
+    return takeLine(0);
+}
+
+void ConsoleLines::clear()
+{
+    pending_.clear();
+    droppedBytes_ = 0;
+    cuts_.clear();
 }

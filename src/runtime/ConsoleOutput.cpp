@@ -2,9 +2,9 @@
 
 #include "app/Launcher.h"
 #include "gui/Colour.h"
-#include "gui/Fonts.h"
 #include "gui/Form.h"
 #include "gui/widgets/LogView.h"
+#include "runtime/ConsoleLines.h"
 #include "runtime/ConsoleStyles.h"
 #include "runtime/ConsoleTranslation.h"
 #include "app/PlayerList.h"
@@ -23,29 +23,10 @@ void RebuildConsoleKeywordStyles(bool enabled)
 }
 
 namespace {
-
-// The box's style id of a console style; fonts are made once per style. The
-// console uses a handful of styles, so a short list beats hashing.
-int styleIdFor(gui::LogModel* model, const ConsoleStyle& style)
+gui::LogModel::StyleKey styleKey(const ConsoleStyle& style)
 {
-    struct Known {
-        ConsoleStyle style;
-        int id;
-    };
-    static std::vector<Known> known;
-    static const gui::LogModel* knownModel = nullptr;
-    if (knownModel != model) {
-        known.clear();
-        knownModel = model;
-    }
-    for (const Known& k : known)
-        if (k.style.colour == style.colour && k.style.size == style.size && k.style.face == style.face)
-            return k.id;
-    const int id = model->styleId(gui::TextStyle{gui::makeFont(style.face, style.size), gui::fromWinColour(style.colour)});
-    known.push_back({style, id});
-    return id;
+    return {style.face, style.size, gui::fromWinColour(style.colour)};
 }
-
 } // namespace
 
 void ShowConsoleLines(const QStringList& lines, bool lineEnded)
@@ -60,17 +41,33 @@ void ShowConsoleLines(const QStringList& lines, bool lineEnded)
     ColourConsoleText(TranslateConsoleText(text));
 }
 
+void ShowConsolePartial(const QString& text)
+{
+    gui::Form* f = app::mainForm();
+    if (!f)
+        return;
+    gui::LogView* box = f->richEdit(u"超级编辑框_回显文本"_s);
+    box->showPartial(text, box->logModel()->styleId(styleKey(ConsoleDefaultStyle())));
+}
+
+void ShowCutLineNote(qsizetype droppedBytes)
+{
+    static_assert(ConsoleLines::kMaxLineBytes == 1024 * 1024, "the note names the cap");
+    ColourConsoleText(u"(上一行超过 1 MB,其后 %1 字节已丢弃)\n"_s.arg(droppedBytes));
+}
+
 void ColourConsoleText(const QString& text)
 {
     gui::Form* f = app::mainForm();
-    if (!f || text.isEmpty())
+    if (!f)
         return;
+    // Even an empty text takes the place of a partial line shown before it.
     gui::LogView* box = f->richEdit(u"超级编辑框_回显文本"_s);
     gui::LogModel* model = box->logModel();
     const QList<ConsoleRun> runs = ColourRuns(text, ConsoleKeywordStyles(), ConsoleDefaultStyle());
     std::vector<gui::LogModel::Piece> pieces;
     pieces.reserve(size_t(runs.size()));
     for (const ConsoleRun& run : runs)
-        pieces.push_back({run.length, styleIdFor(model, run.style)});
+        pieces.push_back({run.length, model->styleId(styleKey(run.style))});
     box->appendPieces(text, pieces);
 }

@@ -8,9 +8,14 @@
 // Shows lines of server output in the console box. This is the one place where
 // the output goes through its rules: players followed from the server's own
 // words, then the text translated into Chinese and coloured by keyword.
-// `lineEnded` is false for a last piece whose line has not ended yet. The lines
-// come without colour sequences.
+// `lineEnded` is false for the last line of the output when it has no line end.
+// The lines come whole, without colour sequences.
 void ShowConsoleLines(const QStringList& lines, bool lineEnded);
+// Shows a line that has not ended yet as it stands, in the default style, until
+// the next text appended to the box takes its place.
+void ShowConsolePartial(const QString& text);
+// Says below a line that it was longer than the launcher keeps of a line.
+void ShowCutLineNote(qsizetype droppedBytes);
 
 // Appends text to the console box in the console's styles. Every append to the
 // console box, from anywhere in the program, goes through here.

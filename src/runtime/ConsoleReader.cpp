@@ -17,7 +17,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-// A line without its end is shown after this much quiet (a prompt, say).
+// A line without its end is shown after this much quiet (a prompt, say); it
+// is still handled as one line when it ends.
 constexpr int kQuietFlushMs = 150;
 
 const QString kDoneMarker = u"Done ("_s;
@@ -42,7 +43,7 @@ ConsoleReader::ConsoleReader()
 {
     quietTimer_.setSingleShot(true);
     quietTimer_.setInterval(kQuietFlushMs);
-    connect(&quietTimer_, &QTimer::timeout, this, [this] { flushPartial(); });
+    connect(&quietTimer_, &QTimer::timeout, this, &ConsoleReader::showPartial);
 }
 
 void ConsoleReader::attach(ServerProcess* process)
@@ -61,21 +62,32 @@ void ConsoleReader::ReadServerOutput()
     if (!process_)
         return;
     const QStringList complete = lines_.feed(process_->ReadProcessOutput());
-    if (!complete.isEmpty())
-        handleLines(complete);
+    handleReadLines(complete, true);
     if (lines_.hasPartial())
         quietTimer_.start();
     else
         quietTimer_.stop();
 }
 
-void ConsoleReader::flushPartial(bool final)
+void ConsoleReader::handleReadLines(const QStringList& lines, bool lineEnded)
 {
-    if (!lines_.hasPartial())
-        return;
-    const QString piece = lines_.takePartial(final);
-    if (!piece.isEmpty())
-        handleLines({piece}, false);
+    // A line cut at the cap is followed by a note of what was dropped.
+    qsizetype from = 0;
+    for (const ConsoleLines::Cut& cut : lines_.cuts()) {
+        handleLines(lines.mid(from, cut.line + 1 - from));
+        ShowCutLineNote(cut.droppedBytes);
+        from = cut.line + 1;
+    }
+    if (from < lines.size())
+        handleLines(from == 0 ? lines : lines.mid(from), lineEnded);
+}
+
+void ConsoleReader::showPartial()
+{
+    // Shown as it stands; it is replaced once the line has ended and been
+    // through the rules as a whole.
+    if (lines_.hasPartial())
+        ShowConsolePartial(StripAnsiSequences(lines_.partialText()));
 }
 
 void ConsoleReader::onProcessEnded()
@@ -84,7 +96,8 @@ void ConsoleReader::onProcessEnded()
     // the last lines usually explain a failed start.
     ReadServerOutput();
     quietTimer_.stop();
-    flushPartial(true);
+    if (lines_.hasPartial())
+        handleReadLines({lines_.takeRest()}, false);
     OnServerStopped();
 }
 

@@ -21,14 +21,15 @@ public:
     void attach(ServerProcess* process);
     // Reads what the child has written and handles every complete line.
     void ReadServerOutput();
-    // The state tests and the console for a batch of lines; `lineEnded` is false
-    // for a last piece whose line has not ended yet.
+    // The state tests and the console for a batch of whole lines; `lineEnded`
+    // is false for the last line of the output when it has no line end.
     void handleLines(const QStringList& lines, bool lineEnded = true);
 
 private:
     ConsoleReader();
     void onProcessEnded();
-    void flushPartial(bool final = false);
+    void handleReadLines(const QStringList& lines, bool lineEnded);
+    void showPartial();
     void goOnline();
 
     QPointer<ServerProcess> process_;

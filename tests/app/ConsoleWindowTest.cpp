@@ -3,6 +3,7 @@
 
 #include "gui/Colour.h"
 #include "gui/widgets/ListView.h"
+#include "runtime/ConsoleLines.h"
 #include "runtime/ConsoleOutput.h"
 #include "runtime/ConsoleReader.h"
 #include "support/Accessibility.h"
@@ -45,6 +46,23 @@ protected:
     }
     // Server output as the reader receives it.
     void serverPrints(const QStringList& lines) { ConsoleReader::instance().handleLines(lines); }
+    // Every line the box holds, the unfinished last one included.
+    QStringList lines() const
+    {
+        QStringList out;
+        const gui::LogModel* model = box()->logModel();
+        for (int i = 0; i < model->lineCount(); ++i)
+            out << model->line(i).text;
+        return out;
+    }
+    int lineEndingWith(const QString& end) const
+    {
+        const QStringList all = lines();
+        for (int i = 0; i < all.size(); ++i)
+            if (all[i].endsWith(end))
+                return i;
+        return -1;
+    }
 };
 
 TEST_F(ConsoleWindowTest, KeywordsAreColouredEverywhereInTheLine)
@@ -182,4 +200,119 @@ TEST_F(ConsoleWindowTest, TheBoxKeepsTheNewestLinesAndAStartClearsIt)
     EXPECT_FALSE(box()->plainText().contains(u"line 10049"_s));
 }
 
+} // namespace
+
+namespace {
+// Each window's console has styles of its own: a console opened after another
+// was closed colours its lines with its own styles, wherever its box lies.
+TEST_F(ConsoleWindowTest, EveryNewConsoleColoursInItsOwnStyles)
+{
+    for (int window = 0; window < 12; ++window) {
+        launch();
+        serverPrints({u"[12:00:00] [Server thread/ERROR]: x"_s});
+        ASSERT_NO_THROW(box()->flushNow()) << window;
+        EXPECT_EQ(pieces(0), (std::vector<Piece>{{u"[12:00:00] ["_s, kBlack}, {u"错误"_s, kRed}, {u"]: x"_s, kBlack}}))
+            << window;
+        app::UnloadMainWindow();
+        ReleaseGlobalObjects();
+    }
+}
+} // namespace
+
+namespace {
+// A line the server pauses in for longer than the quiet time is shown while the
+// rest is awaited, then replaced by the whole line, which alone goes through
+// the rules: state, version, players, translation and colours.
+TEST_F(ConsoleWindowTest, ALineCutByAPauseIsHandledWholeOnce)
+{
+    struct Case {
+        const char* name;
+        QString params;
+        QString shownWhilePaused;   // the end of the unfinished line
+        QString statusWhilePaused;
+        QString whole;              // the end of the line as shown at last
+        Piece coloured;             // a keyword of the whole line
+        QStringList playersAfter;
+    };
+    const Case cases[] = {
+        {"online", u"\"-Dtest.cutAfter=]: Do\""_s, u"[Server thread/INFO]: Do"_s, u"[Loading]"_s,
+         u"[信息]: 服务器启动完成,用时:(1.234s)! 如需帮助可输入 \"help\" 获取帮助"_s, {u"服务器启动完成"_s, kGreen}, {}},
+        {"join", u"-Dtest.players=Steve \"-Dtest.cutAfter=logged in\""_s, u"Steve[/127.0.0.1:53422] logged in"_s,
+         u"[Online]"_s, u"[信息]: Steve[/127.0.0.1:53422] logged in with entity id 123 at (0.5, 64.0, 0.5)"_s,
+         {u"logged in"_s, kGreen}, {u"Steve"_s}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        acceptEula();
+        gui::Form& f = launch(c.params);
+        QTest::mouseClick(f.checkBox(u"选择框_玩家列表"_s), Qt::LeftButton, {}, QPoint(6, 12));
+        click("按钮_开启服务器");
+        ASSERT_TRUE(waitFor([&] { return lineEndingWith(c.shownWhilePaused) >= 0; })) << console().toStdString();
+        // Nothing of the unfinished line has counted yet.
+        EXPECT_EQ(lineEndingWith(c.shownWhilePaused), lines().size() - 1);
+        EXPECT_EQ(status(), c.statusWhilePaused);
+        EXPECT_TRUE(rows().isEmpty());
+
+        typeCommand(u"resume"_s);
+        ASSERT_TRUE(waitFor([&] { return lineEndingWith(c.whole) >= 0; })) << console().toStdString();
+        EXPECT_EQ(lineEndingWith(c.shownWhilePaused), -1) << console().toStdString();
+        EXPECT_EQ(console().count(c.whole), 1) << console().toStdString();
+        const auto shown = pieces(lineEndingWith(c.whole));
+        EXPECT_NE(std::find(shown.begin(), shown.end(), c.coloured), shown.end());
+        EXPECT_EQ(status(), u"[Online]"_s);
+        EXPECT_EQ(f.label(u"透明标签_仪表盘服务端版本"_s)->text(), u"1.20.1"_s);
+        EXPECT_EQ(rows(), c.playersAfter);
+
+        click("按钮_关闭服务器");
+        ASSERT_TRUE(waitForStatus(u"[Offline]"_s));
+        app::UnloadMainWindow();
+        ReleaseGlobalObjects();
+    }
+}
+} // namespace
+
+namespace {
+// A row shows the start of a long line, while the rules read all of it.
+TEST_F(ConsoleWindowTest, ALongLineIsShownShortButReadWhole)
+{
+    launch();
+    const QString far(1'000'000, u'x');
+    serverPrints({u"[12:00:00] [Server thread/INFO]: Steve[/127.0.0.1:50000] logged in with entity id 1 at ("_s + far
+                  + u")"_s});
+    EXPECT_EQ(rows(), QStringList{u"Steve"_s});
+    const QString shown = lines().first();
+    EXPECT_EQ(shown.size(), gui::LogModel::kMaxRowChars + 1);
+    EXPECT_TRUE(shown.startsWith(u"[12:00:00] [信息]: Steve[/127.0.0.1:50000] logged in"_s));
+    EXPECT_TRUE(shown.endsWith(u"xx…"_s));
+}
+
+// Through the real pipe: a line of 1 MB is kept whole for the rules; a line of
+// 20 MB without its end is kept up to 1 MB, and the rest is counted below it.
+TEST_F(ConsoleWindowTest, OverlongLinesFromTheServerAreCutAndCounted)
+{
+    constexpr qsizetype unfinished = 20 * 1024 * 1024;
+    acceptEula();
+    launch(u"-Dtest.longLines=1 -Dtest.unfinishedBytes=%1"_s.arg(unfinished));
+    click("按钮_开启服务器");
+    ASSERT_TRUE(waitFor([&] { return lineEndingWith(u"LONG-END"_s) >= 0; })) << console().left(2000).toStdString();
+    typeCommand(u"say done"_s);   // its line ends the unfinished one
+    const QString notePrefix = u"(上一行超过 1 MB,其后 "_s;
+    ASSERT_TRUE(waitFor([&] { return console().contains(notePrefix); }, 60'000));
+
+    const QStringList all = lines();
+    const int longLine = lineEndingWith(u"LONG-END"_s) - 1;
+    ASSERT_GE(longLine, 0);
+    for (const int row : {longLine, longLine + 2}) {
+        EXPECT_EQ(all[row].size(), gui::LogModel::kMaxRowChars + 1) << row;
+        EXPECT_TRUE(all[row].contains(u"[信息]: <Steve> a very long line of chat a very long"_s)) << row;
+        EXPECT_TRUE(all[row].endsWith(u"…"_s)) << row;
+    }
+    // Exactly 1 MB is not cut: no note behind it.
+    EXPECT_FALSE(all[longLine + 1].startsWith(notePrefix));
+    // The unfinished line, then the note; nothing shown twice.
+    ASSERT_EQ(all.size(), longLine + 4) << all.last().left(200).toStdString();
+    const qsizetype sayLine = QStringLiteral("[12:00:00] [Server thread/INFO]: [Server] done").size();
+    EXPECT_EQ(all[longLine + 3],
+              notePrefix + QString::number(unfinished + sayLine - ConsoleLines::kMaxLineBytes) + u" 字节已丢弃)"_s);
+}
 } // namespace

@@ -77,3 +77,150 @@ TEST(LogView, ALongLineWidensTheRowsSoItCanBeScrolledTo)
 }
 
 } // namespace
+
+#include <QPaintEngine>
+#include <QScrollBar>
+#include <QTextItem>
+
+namespace {
+
+// A line longer than a row holds keeps its first characters and "…"; the rest
+// of that line is not kept, and the lines behind it are whole again.
+TEST(LogModel, ALongLineIsCutShortWithAnEllipsis)
+{
+    constexpr qsizetype max = gui::LogModel::kMaxRowChars;
+    gui::LogModel m(10);
+    const int black = m.styleId({QFont(), Qt::black});
+    const int red = m.styleId({QFont(), Qt::red});
+    const QString emoji = u"😀"_s;   // two UTF-16 units
+    struct Case {
+        const char* name;
+        QString text;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"exactly the limit", QString(max, u'a') + u"\n"_s, QString(max, u'a')},
+        {"one more", QString(max + 1, u'a') + u"\n"_s, QString(max, u'a') + u"…"_s},
+        {"a megabyte", QString(1 << 20, u'b') + u"\n"_s, QString(max, u'b') + u"…"_s},
+        {"a pair across the limit", QString(max - 1, u'c') + emoji + u"\n"_s, QString(max - 1, u'c') + u"…"_s},
+    };
+    for (const Case& c : cases) {
+        m.append(c.text, black);
+        EXPECT_EQ(m.line(m.lineCount() - 1).text, c.expected) << c.name;
+    }
+    // Appended in pieces, the cut falls in the piece that crosses the limit.
+    m.append(QString(max - 2, u'd'), black);
+    m.append(u"错误错误"_s, red);
+    m.append(u"rest\nnext\n"_s, black);
+    const gui::LogModel::Line& cut = m.line(m.lineCount() - 2);
+    EXPECT_EQ(cut.text, QString(max - 2, u'd') + u"错误…"_s);
+    ASSERT_EQ(cut.runs.size(), 2u);
+    EXPECT_EQ(cut.runs[1].style, red);
+    EXPECT_EQ(cut.runs[1].length, 3);
+    EXPECT_EQ(m.line(m.lineCount() - 1).text, u"next"_s);
+}
+
+// A line the server has not ended yet is shown until the next append takes its
+// place, and is never shown twice.
+TEST(LogModel, PartialTextGivesWayToTheNextAppend)
+{
+    gui::LogModel m(10);
+    const int s = m.styleId({QFont(), Qt::black});
+    const int green = m.styleId({QFont(), Qt::green});
+    m.append(u"first\n"_s, s);
+    m.showPartial(u"[INFO]: Do"_s, s);
+    EXPECT_EQ(m.plainText(), u"first\n[INFO]: Do"_s);
+    EXPECT_TRUE(m.flush());
+    EXPECT_EQ(m.rowCount(), 2);
+    m.showPartial(u"[INFO]: Done ("_s, s);      // more arrived, still unfinished
+    EXPECT_EQ(m.plainText(), u"first\n[INFO]: Done ("_s);
+    m.append(u"[信息]: "_s + u"服务器启动完成\n"_s, {{6, s}, {8, green}});
+    EXPECT_EQ(m.plainText(), u"first\n[信息]: 服务器启动完成\n"_s);
+    ASSERT_EQ(m.line(1).runs.size(), 2u);
+    EXPECT_EQ(m.line(1).runs[0].length, 6);
+    // The row that showed the partial text now shows the whole line.
+    EXPECT_TRUE(m.flush());
+    EXPECT_EQ(m.rowCount(), 2);
+    EXPECT_EQ(m.lineForRow(1)->text, u"[信息]: 服务器启动完成"_s);
+
+    // Behind text of an open line, only the partial text gives way.
+    m.append(u"> "_s, s);
+    m.showPartial(u"pro"_s, s);
+    m.append(u"prompt"_s, s);
+    EXPECT_EQ(m.line(m.lineCount() - 1).text, u"> prompt"_s);
+    // A line that comes to nothing still takes the partial text away.
+    m.showPartial(u"Server thread/"_s, s);
+    m.append(QString(), s);
+    EXPECT_EQ(m.line(m.lineCount() - 1).text, u"> prompt"_s);
+    m.showPartial(u"gone"_s, s);
+    m.clear();
+    m.append(u"x\n"_s, s);
+    EXPECT_EQ(m.plainText(), u"x\n"_s);
+}
+
+// Records the text a painter lays out for drawing.
+class TextRecorder : public QPaintDevice {
+public:
+    class Engine : public QPaintEngine {
+    public:
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawTextItem(const QPointF&, const QTextItem& item) override { drawn += item.text(); }
+        Type type() const override { return User; }
+        QString drawn;
+    };
+    explicit TextRecorder(QSize size) : size_(size) {}
+    QPaintEngine* paintEngine() const override { return &engine; }
+    int metric(PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case PdmWidth: return size_.width();
+        case PdmHeight: return size_.height();
+        case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 96;
+        case PdmDepth: return 32;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return 1 * int(devicePixelRatioFScale());
+        default: return 1;
+        }
+    }
+    mutable Engine engine;
+
+private:
+    QSize size_;
+};
+
+TEST(LogView, PaintingLaysOutOnlyTheVisiblePartOfALongLine)
+{
+    gui::LogView view;
+    view.resize(300, 120);
+    view.show();
+    const gui::TextStyle style{view.font(), Qt::black};
+    QString line;
+    for (int i = 0; line.size() < 100'000; ++i)
+        line += QString::number(i % 10);
+    view.appendText(u"short\n"_s + line + u"\n"_s, style);
+    view.flushNow();
+    const QString held = view.logModel()->line(1).text;
+    for (const int at : {0, 1, 2}) {   // left end, middle, right end
+        QScrollBar* bar = view.horizontalScrollBar();
+        bar->setValue(bar->maximum() * at / 2);
+        TextRecorder recorder(view.size());
+        view.render(&recorder);
+        SCOPED_TRACE(at);
+        QString drawn = recorder.engine.drawn;
+        // The short line shows only while the view is at its left end.
+        EXPECT_EQ(drawn.startsWith(u"short"_s), at == 0) << drawn.toStdString();
+        if (at == 0)
+            drawn.remove(0, 5);
+        // What a 300-pixel view can show of the long line, and no more.
+        EXPECT_GT(drawn.size(), 10);
+        EXPECT_LT(drawn.size(), 200);
+        EXPECT_TRUE(held.contains(drawn)) << drawn.toStdString();
+        EXPECT_EQ(drawn.endsWith(u"…"_s), at == 2) << drawn.toStdString();
+    }
+}
+
+} // namespace

@@ -37,13 +37,18 @@ TEST(ConsoleLines, EachLineDecodedByItsOwnEncoding)
     EXPECT_EQ(lines.feed(bytes), (QStringList{u"UTF-8 行"_s, u"GBK 行"_s, u"ascii"_s}));
 }
 
-TEST(ConsoleLines, PartialLineIsTakenOutWhole)
+TEST(ConsoleLines, APausedLineIsShownButKeptUntilItEnds)
 {
     ConsoleLines lines;
-    lines.feed("> prompt");
-    EXPECT_EQ(lines.takePartial(), u"> prompt"_s);
+    EXPECT_EQ(lines.feed("[12:00:00] [Server thread/INFO]: Do"), QStringList{});
+    EXPECT_EQ(lines.partialText(), u"[12:00:00] [Server thread/INFO]: Do"_s);
+    EXPECT_TRUE(lines.hasPartial());
+    EXPECT_EQ(lines.feed("ne (3.2s)!\r\n> prompt"), QStringList{u"[12:00:00] [Server thread/INFO]: Done (3.2s)!"_s});
+    EXPECT_EQ(lines.partialText(), u"> prompt"_s);
+    // At the end of the output the rest is taken out whole.
+    EXPECT_EQ(lines.takeRest(), u"> prompt"_s);
     EXPECT_FALSE(lines.hasPartial());
-    EXPECT_EQ(lines.feed(" rest\n"), QStringList{u" rest"_s});
+    EXPECT_EQ(lines.takeRest(), QString());
 }
 
 } // namespace
@@ -67,10 +72,71 @@ TEST(ConsoleLines, APauseInsideACharacterDoesNotBreakIt)
     for (const Case& c : cases) {
         ConsoleLines lines;
         lines.feed(c.bytes);
-        EXPECT_EQ(lines.takePartial(), c.shownFirst);
+        EXPECT_EQ(lines.partialText(), c.shownFirst);
         const QStringList rest = lines.feed(c.rest);
         ASSERT_EQ(rest.size(), 1);
-        EXPECT_EQ(c.shownFirst + rest.first(), c.bytes.startsWith(">") ? u"> ok"_s : u"在线玩家"_s);
+        EXPECT_EQ(rest.first(), c.bytes.startsWith(">") ? u"> ok"_s : u"在线玩家"_s);
     }
+}
+} // namespace
+
+namespace {
+// A line is kept up to the cap however it arrives; the rest is dropped and
+// counted, and the cut never falls inside a character.
+TEST(ConsoleLines, LongLinesAreKeptUpToTheCapAndTheRestIsCounted)
+{
+    constexpr qsizetype cap = ConsoleLines::kMaxLineBytes;
+    const QByteArray utf8 = u"玩"_s.toUtf8();   // three bytes
+    struct Case {
+        const char* name;
+        QByteArray line;        // without its line end
+        qsizetype read;         // bytes per read
+        qsizetype keptChars;
+        qsizetype dropped;      // 0: not cut
+    };
+    const Case cases[] = {
+        {"exactly the cap", QByteArray(cap, 'x'), 64 * 1024, cap, 0},
+        {"one byte more, in one read", QByteArray(cap + 1, 'x'), cap + 8, cap, 1},
+        {"1 MB and a bit, 4 KB a read", QByteArray(cap + 5000, 'x'), 4096, cap, 5000},
+        {"20 MB", QByteArray(20 * cap, 'x'), 64 * 1024, cap, 19 * cap},
+        {"cut inside a character", QByteArray(cap - 1, 'x') + utf8 + "yz", 64 * 1024, cap - 1, 5},
+    };
+    for (const Case& c : cases) {
+        for (const QByteArray& end : {QByteArray("\n"), QByteArray("\r\n")}) {
+            ConsoleLines lines;
+            const QByteArray bytes = QByteArray("A\n") + c.line + end + "B\n";
+            QStringList out;
+            QList<ConsoleLines::Cut> cuts;
+            for (qsizetype at = 0; at < bytes.size(); at += c.read) {
+                const qsizetype before = out.size();
+                out += lines.feed(bytes.mid(at, c.read));
+                for (const ConsoleLines::Cut& cut : lines.cuts())
+                    cuts.append({before + cut.line, cut.droppedBytes});
+            }
+            ASSERT_EQ(out.size(), 3) << c.name;
+            EXPECT_EQ(out[0], u"A"_s) << c.name;
+            EXPECT_EQ(out[1].size(), c.keptChars) << c.name;
+            EXPECT_TRUE(out[1].startsWith(u"xxx"_s)) << c.name;
+            EXPECT_FALSE(out[1].contains(QChar::ReplacementCharacter)) << c.name;
+            EXPECT_EQ(out[2], u"B"_s) << c.name;
+            const QList<ConsoleLines::Cut> expected =
+                c.dropped ? QList<ConsoleLines::Cut>{{1, c.dropped}} : QList<ConsoleLines::Cut>{};
+            EXPECT_EQ(cuts, expected) << c.name;
+        }
+    }
+}
+
+TEST(ConsoleLines, AnUnfinishedLineHoldsNoMoreThanTheCap)
+{
+    ConsoleLines lines;
+    const QByteArray read(64 * 1024, 'x');
+    for (int i = 0; i < 20 * 16; ++i)   // 20 MB without a line end
+        EXPECT_TRUE(lines.feed(read).isEmpty());
+    EXPECT_EQ(lines.partialText().size(), ConsoleLines::kMaxLineBytes);
+    EXPECT_EQ(lines.takeRest().size(), ConsoleLines::kMaxLineBytes);
+    EXPECT_EQ(lines.cuts(), (QList<ConsoleLines::Cut>{{0, 19 * ConsoleLines::kMaxLineBytes}}));
+    EXPECT_FALSE(lines.hasPartial());
+    EXPECT_EQ(lines.feed("next\n"), QStringList{u"next"_s});
+    EXPECT_TRUE(lines.cuts().isEmpty());
 }
 } // namespace

@@ -1,5 +1,7 @@
 #include "gui/widgets/LogModel.h"
 
+#include "gui/Fonts.h"
+
 namespace gui {
 
 LogModel::LogModel(int maxLines, QObject* parent) : QAbstractListModel(parent), maxLines_(maxLines > 0 ? maxLines : 1) {}
@@ -13,10 +15,80 @@ int LogModel::styleId(const TextStyle& style)
     return int(styles_.size()) - 1;
 }
 
+int LogModel::styleId(const StyleKey& key)
+{
+    // A console uses a handful of styles, so a short list beats hashing.
+    for (const auto& [known, id] : keyedStyles_)
+        if (known == key)
+            return id;
+    const int id = styleId(TextStyle{makeFont(key.face, key.pointSize), key.colour});
+    keyedStyles_.emplace_back(key, id);
+    return id;
+}
+
 void LogModel::append(QStringView text, int styleId)
 {
+    dropPartial();
     if (text.isEmpty())
         return;
+    appendText(text, styleId);
+    noteOpenLineWidth();
+    trim();
+}
+
+void LogModel::append(const QString& text, const std::vector<Piece>& pieces)
+{
+    dropPartial();
+    if (text.isEmpty())
+        return;
+    qsizetype at = 0;
+    for (const Piece& piece : pieces) {
+        if (piece.length <= 0)
+            continue;
+        appendText(QStringView(text).mid(at, piece.length), piece.style);
+        at += piece.length;
+    }
+    noteOpenLineWidth();
+    trim();
+}
+
+void LogModel::showPartial(QStringView text, int styleId)
+{
+    dropPartial();
+    const qsizetype end = text.indexOf(QLatin1Char('\n'));
+    if (end >= 0)
+        text = text.first(end);
+    if (text.isEmpty())
+        return;
+    if (!lastLineOpen_) {
+        lines_.push_back(Line{});
+        lastLineOpen_ = true;
+        openLineShown_ = false;
+    }
+    const Line& line = lines_.back();
+    partial_ = {true, line.text.size(), line.runs.size(), line.runs.empty() ? 0 : line.runs.back().length};
+    appendText(text, styleId);
+    noteOpenLineWidth();
+    trim();
+}
+
+void LogModel::dropPartial()
+{
+    if (!partial_.shown)
+        return;
+    partial_.shown = false;
+    Line& line = lines_.back();
+    line.text.truncate(partial_.textSize);
+    line.runs.resize(partial_.runCount);
+    if (!line.runs.empty())
+        line.runs.back().length = partial_.lastRunLength;
+    if (openLineShown_)
+        lastShownGrew_ = true;
+    pendingChange_ = true;
+}
+
+void LogModel::appendText(QStringView text, int styleId)
+{
     pendingChange_ = true;
     qsizetype pos = 0;
     const qsizetype n = text.size();
@@ -38,45 +110,62 @@ void LogModel::append(QStringView text, int styleId)
         } else if (openLineShown_ && !piece.isEmpty()) {
             lastShownGrew_ = true;
         }
-        if (!piece.isEmpty()) {
-            Line& line = lines_.back();
-            if (!piece.contains(QLatin1Char('\r'))) {
-                const int start = int(line.text.size());
-                line.text.append(piece);
-                if (!line.runs.empty() && line.runs.back().style == styleId && line.runs.back().start + line.runs.back().length == start)
-                    line.runs.back().length += int(piece.size());
-                else
-                    line.runs.push_back(Run{start, int(piece.size()), styleId});
-            } else {
-                QString clean = piece.toString();
-                clean.remove(QLatin1Char('\r'));
-                const int start = int(line.text.size());
-                line.text.append(clean);
-                line.runs.push_back(Run{start, int(clean.size()), styleId});
-            }
-        }
-        if (const Line& line = lines_.back(); line.text.size() > widestText_.size()) {
-            widestText_ = line.text;
-            widestStyle_ = line.runs.empty() ? styleId : line.runs.front().style;
-        }
-        if (hasBreak)
+        if (!piece.isEmpty())
+            addToLine(lines_.back(), piece, styleId);
+        if (hasBreak) {
+            noteWidth(lines_.back());
             lastLineOpen_ = false;
+        }
         pos = end + 1;
         if (!hasBreak)
             break;
     }
-    trim();
 }
 
-void LogModel::append(const QString& text, const std::vector<Piece>& pieces)
+void LogModel::addToLine(Line& line, QStringView piece, int styleId)
 {
-    qsizetype at = 0;
-    for (const Piece& piece : pieces) {
-        if (piece.length <= 0)
-            continue;
-        append(QStringView(text).mid(at, piece.length), piece.style);
-        at += piece.length;
+    if (line.text.size() > kMaxRowChars)
+        return;   // already cut short
+    QString clean;
+    if (piece.contains(QLatin1Char('\r'))) {
+        clean = piece.toString();
+        clean.remove(QLatin1Char('\r'));
+        piece = clean;
     }
+    const qsizetype room = kMaxRowChars - line.text.size();
+    bool cut = false;
+    if (piece.size() > room) {
+        qsizetype keep = room;
+        if (keep > 0 && piece[keep - 1].isHighSurrogate())
+            --keep;
+        piece = piece.first(keep);
+        cut = true;
+    }
+    const int start = int(line.text.size());
+    line.text.append(piece);
+    if (cut)
+        line.text.append(QChar(0x2026));   // "…"
+    const int added = int(line.text.size()) - start;
+    if (added == 0)
+        return;
+    if (!line.runs.empty() && line.runs.back().style == styleId && line.runs.back().start + line.runs.back().length == start)
+        line.runs.back().length += added;
+    else
+        line.runs.push_back(Run{start, added, styleId});
+}
+
+void LogModel::noteWidth(const Line& line)
+{
+    if (line.text.size() > widestText_.size()) {
+        widestText_ = line.text;
+        widestStyle_ = line.runs.empty() ? 0 : line.runs.front().style;
+    }
+}
+
+void LogModel::noteOpenLineWidth()
+{
+    if (lastLineOpen_ && !lines_.empty())
+        noteWidth(lines_.back());
 }
 
 void LogModel::trim()
@@ -106,6 +195,7 @@ void LogModel::clear()
     pendingChange_ = false;
     widestText_.clear();
     widestStyle_ = 0;
+    partial_ = {};
     endResetModel();
 }
 

@@ -17,9 +17,11 @@ struct TextStyle {
 };
 
 // The lines of a console box as coloured runs, holding at most `maxLines` lines
-// (older ones drop off the top). Appending is cheap and never touches the view:
-// the rows the view sees are brought up to date by flush(), which the box calls
-// at a bounded rate, so a flood of lines costs one model update per frame.
+// (older ones drop off the top); a line holds at most its first kMaxRowChars
+// characters, followed by "…" when it was longer. Appending is cheap and never
+// touches the view: the rows the view sees are brought up to date by flush(),
+// which the box calls at a bounded rate, so a flood of lines costs one model
+// update per frame.
 class LogModel : public QAbstractListModel {
     Q_OBJECT
 public:
@@ -33,9 +35,20 @@ public:
         std::vector<Run> runs;
     };
 
+    static constexpr qsizetype kMaxRowChars = 16384;
+
     explicit LogModel(int maxLines = 10000, QObject* parent = nullptr);
 
     int styleId(const TextStyle& style);
+    // A style named by its font face, point size and colour; its font is made
+    // the first time the model sees it. Ids belong to this model.
+    struct StyleKey {
+        QString face;
+        int pointSize;
+        QColor colour;
+        bool operator==(const StyleKey&) const = default;
+    };
+    int styleId(const StyleKey& key);
     const TextStyle& style(int id) const { return styles_.at(size_t(id)); }
 
     // Appends text in one style; "\n" ends a line, "\r" is dropped.
@@ -47,6 +60,10 @@ public:
         int style;
     };
     void append(const QString& text, const std::vector<Piece>& pieces);
+    // Shows text (up to its first line end) at the end of the last line until
+    // the next append (an empty one too), which takes its place: a line the
+    // server has not ended yet, shown while the rest is awaited.
+    void showPartial(QStringView text, int styleId);
     void clear();
     // Brings the rows the view sees up to date. Returns true when rows changed.
     bool flush();
@@ -69,9 +86,15 @@ public:
     const Line* lineForRow(int row) const;
 
 private:
+    void appendText(QStringView text, int styleId);
+    void addToLine(Line& line, QStringView piece, int styleId);
+    void dropPartial();
+    void noteWidth(const Line& line);
+    void noteOpenLineWidth();
     void trim();
 
     std::vector<TextStyle> styles_;
+    std::vector<std::pair<StyleKey, int>> keyedStyles_;
     std::deque<Line> lines_;
     bool lastLineOpen_ = false;   // the last line has no line end yet
     int maxLines_;
@@ -84,6 +107,13 @@ private:
     bool pendingChange_ = false;
     QString widestText_;
     int widestStyle_ = 0;
+    // Where the last line stood before the partial text shown at its end.
+    struct PartialMark {
+        bool shown = false;
+        qsizetype textSize = 0;
+        size_t runCount = 0;
+        int lastRunLength = 0;
+    } partial_;
 };
 
 } // namespace gui

@@ -12,7 +12,29 @@ namespace gui {
 namespace {
 constexpr int kFrameIntervalMs = 33;
 
+// The advance of the character at `i` (a surrogate pair counts as one), and `i`
+// moved past it. Single characters are looked up, not shaped, so a long line
+// can be measured without laying it out.
+int advanceAt(const QFontMetrics& fm, QStringView text, qsizetype& i)
+{
+    if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+        i += 2;
+        return fm.horizontalAdvance(text.mid(i - 2, 2).toString());
+    }
+    return fm.horizontalAdvance(text[i++]);
+}
+
+int advanceWithoutShaping(const QFontMetrics& fm, QStringView text)
+{
+    int width = 0;
+    for (qsizetype i = 0; i < text.size();)
+        width += advanceAt(fm, text, i);
+    return width;
+}
+
 // Paints one line as its coloured runs; every run is drawn in its own font.
+// Only the characters that fall into the view are laid out and drawn, so a long
+// line costs no more to paint than a short one.
 class RunDelegate : public QStyledItemDelegate {
 public:
     RunDelegate(LogModel* model, LogView* view) : QStyledItemDelegate(view), model_(model), view_(view) {}
@@ -24,19 +46,36 @@ public:
         const LogModel::Line* line = model_->lineForRow(index.row());
         if (!line)
             return;
+        const QRect shown = option.rect.intersected(view_->viewport()->rect());
         int x = option.rect.left() + 2;
         const int right = option.rect.right();
         for (const LogModel::Run& run : line->runs) {
-            if (x > right)
+            if (x > shown.right())
                 break;
             const TextStyle& st = model_->style(run.style);
+            const QFontMetrics fm(st.font);
+            const QStringView piece = QStringView(line->text).mid(run.start, run.length);
+            // Step over what lies left of the view, then take what fits in it.
+            qsizetype from = 0;
+            while (from < piece.size()) {
+                qsizetype next = from;
+                const int w = advanceAt(fm, piece, next);
+                if (x + w >= shown.left())
+                    break;
+                x += w;
+                from = next;
+            }
+            qsizetype to = from;
+            for (int end = x; to < piece.size() && end <= shown.right();)
+                end += advanceAt(fm, piece, to);
+            if (to == from)
+                continue;
+            const QString visible = piece.mid(from, to - from).toString();
             p->setFont(st.font);
             p->setPen((option.state & QStyle::State_Selected) ? option.palette.highlightedText().color() : st.colour);
-            const QString piece = line->text.mid(run.start, run.length);
-            const QFontMetrics fm(st.font);
             const QRect r(x, option.rect.top(), right - x + 1, option.rect.height());
-            p->drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, piece);
-            x += fm.horizontalAdvance(piece);
+            p->drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, visible);
+            x += fm.horizontalAdvance(visible);
         }
     }
 
@@ -80,6 +119,13 @@ void LogView::appendPieces(const QString& text, const std::vector<LogModel::Piec
     Q_EMIT appended();
 }
 
+void LogView::showPartial(const QString& text, int styleId)
+{
+    model_->showPartial(text, styleId);
+    scheduleFlush();
+    Q_EMIT appended();
+}
+
 void LogView::clearText()
 {
     flushTimer_.stop();
@@ -110,7 +156,7 @@ void LogView::flushNow()
     if (model_->widestLine().size() > measuredChars_) {
         measuredChars_ = model_->widestLine().size();
         const QFont font = model_->style(model_->widestLineStyle()).font;
-        const int width = QFontMetrics(font).horizontalAdvance(model_->widestLine()) + 8;
+        const int width = advanceWithoutShaping(QFontMetrics(font), model_->widestLine()) + 8;
         if (width > viewport()->width() && width > contentWidth_) {
             contentWidth_ = width;
             doItemsLayout();

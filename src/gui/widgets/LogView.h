@@ -19,6 +19,8 @@ public:
     void appendText(const QString& text, const TextStyle& style);
     // Appends text in styled pieces as one change (one content-changed event).
     void appendPieces(const QString& text, const std::vector<LogModel::Piece>& pieces);
+    // Shows a line that has not ended yet until the next append replaces it.
+    void showPartial(const QString& text, int styleId);
     void clearText();
     QString plainText() const { return model_->plainText(); }
     // Keeps the view at its last line after the next update.

@@ -1,0 +1,28 @@
+#include "web/PublicAddressLookup.h"
+
+#include "web/HttpClient.h"
+#include "web/PublicAddress.h"
+#include "web/ServiceAddresses.h"
+
+PublicAddressLookup::PublicAddressLookup(HttpClient& client, QObject* parent)
+    : QObject(parent)
+    , m_client(client)
+{
+}
+
+bool PublicAddressLookup::start()
+{
+    return m_client.get(RequestKind::PublicAddress, PublicAddressAddress(), this, [this](const HttpResult& result) {
+        const std::optional<QString> address =
+            result.ok() ? ParsePublicAddress(result.status, result.body) : std::nullopt;
+        if (address)
+            Q_EMIT found(*address);
+        else
+            Q_EMIT failed();
+    });
+}
+
+bool PublicAddressLookup::isRunning() const
+{
+    return m_client.isBusy(RequestKind::PublicAddress);
+}
