@@ -21,7 +21,7 @@
 #include "gui/widgets/LogView.h"
 #include "runtime/ConsoleLines.h"
 #include "runtime/ConsoleReader.h"
-#include "runtime/ServerCommands.h"
+#include "app/ServerCommands.h"
 #include "runtime/ServerProcess.h"
 #include "app/ServerStart.h"
 #include "runtime/ServerState.h"

@@ -37,7 +37,9 @@ gui::Form* LoadMainWindow()
     g_mainForm = std::make_unique<gui::Form>(forms::mainWindowDefinition(), *g_registry);
     gui::Form* form = g_mainForm.get();
     // Closing the main window (once its close guard allowed it) ends the message loop.
-    QObject::connect(form->window(), &gui::FormWindow::closing, QCoreApplication::instance(),
+    // The exit is bound to the window's form: a window unloaded before the
+    // queued exit is delivered ends nothing.
+    QObject::connect(form->window(), &gui::FormWindow::closing, form,
                      [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     form->window()->show();
     form->fireCreated();

@@ -12,7 +12,7 @@
 #include "gui/TrayIcon.h"
 #include "app/TrayMenu.h"
 #include "desktop/TrayTexts.h"
-#include "forms/MakerAddresses.h"
+#include "web/MakerAddresses.h"
 #include "forms/WindowDefinitions.h"
 #include "gui/EventRegistry.h"
 #include "gui/Form.h"

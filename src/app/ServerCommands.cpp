@@ -4,7 +4,7 @@
 #include "gui/ShellOpen.h"
 #include "core/TextEncoding.h"
 #include "app/GlobalObjects.h"
-#include "forms/MakerAddresses.h"
+#include "web/MakerAddresses.h"
 #include "gui/Colour.h"
 #include "gui/Form.h"
 #include "gui/KeyCodes.h"

@@ -4,7 +4,7 @@
 // built. Places are relative to the parent; a page covers its whole tab control,
 // tab strip included.
 #include "forms/MainWindowUnits.h"
-#include "forms/MakerAddresses.h"
+#include "web/MakerAddresses.h"
 #include "forms/WindowDefinitions.h"
 
 namespace forms {

@@ -5,7 +5,7 @@
 #include "support/MainWindowFixture.h"
 
 #include "core/TextEncoding.h"
-#include "forms/MakerAddresses.h"
+#include "web/MakerAddresses.h"
 #include "gui/Colour.h"
 #include "gui/widgets/StatusBar.h"
 #include "gui/widgets/TabControl.h"

@@ -5,7 +5,7 @@
 
 #include "core/IniFile.h"
 #include "app/WindowTitles.h"
-#include "forms/MakerAddresses.h"
+#include "web/MakerAddresses.h"
 #include "gui/widgets/TabControl.h"
 #include "web/UpdateInfo.h"
 
