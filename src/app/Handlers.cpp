@@ -6,7 +6,9 @@
 #include "app/FileManagerPage.h"
 #include "app/PlayerList.h"
 #include "app/RunHandlers.h"
+#include "app/StyleCodeTool.h"
 #include "app/TaskHandlers.h"
+#include "app/TextConverterTool.h"
 #include "gui/EventRegistry.h"
 
 void InstallAllHandlers(gui::EventRegistry& registry)
@@ -18,4 +20,6 @@ void InstallAllHandlers(gui::EventRegistry& registry)
     InstallConsoleHandlers(registry);
     InstallFileManagerPageHandlers(registry);
     InstallScheduledTaskHandlers(registry);
+    InstallStyleCodeHandlers(registry);
+    InstallTextConverterHandlers(registry);
 }

@@ -6,6 +6,7 @@
 #include "forms/MainWindowUnits.h"
 #include "web/MakerAddresses.h"
 #include "forms/WindowDefinitions.h"
+#include "gui/UnitEvent.h"
 
 namespace forms {
 
@@ -129,12 +130,14 @@ UnitDef propEdit(gui::EditRef ref, int cell)
     return defineUnit(ref, propEdit(ref.name, cell));
 }
 
-// A colour swatch of the style-code group: its code character on its colour.
+// A colour swatch of the style-code group: its code character on its colour,
+// copied when the left button is released over it.
 UnitDef swatch(const char* name, int index, const char* code, int colour, int text)
 {
     return {.name = name, .kind = K::Label, .parent = "分组框8",
             .x = 13 + 27 * index, .y = 105, .w = 24, .h = 24, .caption = code,
-            .font = kBoldFont, .textColour = text, .backColour = colour, .events = {-2}};
+            .font = kBoldFont, .textColour = text, .backColour = colour, .flags = gui::HandCursor,
+            .events = {gui::ev::LeftUp}};
 }
 
 UnitDef popupHead(const char* caption)
@@ -496,32 +499,31 @@ Units toolboxPage()
          .x = 10, .y = 72, .w = 400, .h = 144, .caption = "编码转换"},
         {.name = "透明标签42", .kind = K::TransparentLabel, .parent = "分组框7",
          .x = 12, .y = 24, .w = 120, .h = 20, .caption = "原始内容:"},
-        {.name = "编辑框_工具箱_编码原内容", .kind = K::EditBox, .parent = "分组框7",
-         .x = 12, .y = 48, .w = 232, .h = 25},
+        defineUnit(kConversionSourceEdit, {.parent = "分组框7", .x = 12, .y = 48, .w = 232, .h = 25}),
         {.name = "透明标签44", .kind = K::TransparentLabel, .parent = "分组框7",
          .x = 252, .y = 24, .w = 136, .h = 20, .caption = "编码类型:"},
-        {.name = "组合框_工具箱_编码类型", .kind = K::ComboBox, .parent = "分组框7",
-         .x = 252, .y = 48, .w = 136, .h = 25, .items = {"中文 转 Unicode", "Unicode 转 中文"}, .selected = 0},
+        defineUnit(kConversionCombo, {.parent = "分组框7", .x = 252, .y = 48, .w = 136, .h = 25,
+                                      .items = {"中文 转 Unicode", "Unicode 转 中文"}, .selected = 0}),
         {.name = "透明标签43", .kind = K::TransparentLabel, .parent = "分组框7",
          .x = 12, .y = 78, .w = 120, .h = 20, .caption = "转换结果:"},
-        {.name = "编辑框_工具箱_编码转换结果", .kind = K::EditBox, .parent = "分组框7",
-         .x = 12, .y = 102, .w = 232, .h = 25},
-        {.name = "按钮_工具箱_复制转换结果", .kind = K::Button, .parent = "分组框7",
-         .x = 251, .y = 101, .w = 72, .h = 27, .caption = "复制结果", .enabled = false, .events = {0}},
-        {.name = "按钮_工具箱_编码转换", .kind = K::Button, .parent = "分组框7",
-         .x = 329, .y = 101, .w = 60, .h = 27, .caption = "转换", .events = {0}},
+        defineUnit(kConversionResultEdit, {.parent = "分组框7", .x = 12, .y = 102, .w = 232, .h = 25,
+                                           .events = {0}}),
+        defineUnit(kCopyConversionButton, {.parent = "分组框7", .x = 251, .y = 101, .w = 72, .h = 27,
+                                           .caption = "复制结果", .enabled = false, .events = {0}}),
+        defineUnit(kConvertButton, {.parent = "分组框7", .x = 329, .y = 101, .w = 60, .h = 27, .caption = "转换",
+                                    .events = {0}}),
 
         // Style codes.
         {.name = "分组框8", .kind = K::GroupBox, .parent = kTabs, .page = Toolbox,
          .x = 418, .y = 72, .w = 400, .h = 144, .caption = "样式代码 (需要在中文输入法下复制不然乱码)"},
         {.name = "透明标签46", .kind = K::TransparentLabel, .parent = "分组框8",
          .x = 12, .y = 24, .w = 56, .h = 20, .caption = "前置:"},
-        {.name = "组合框_样式代码_颜色符号", .kind = K::ComboBox, .parent = "分组框8",
-         .x = 12, .y = 48, .w = 53, .h = 28, .items = {"§", "&", "\\u00A7"}, .selected = 0, .events = {0}},
+        defineUnit(kStylePrefixCombo, {.parent = "分组框8", .x = 12, .y = 48, .w = 53, .h = 28,
+                                       .items = {"§", "&", "\\u00A7"}, .selected = 0, .events = {0}}),
         {.name = "透明标签45", .kind = K::TransparentLabel, .parent = "分组框8",
          .x = 76, .y = 24, .w = 200, .h = 20, .caption = "字符(点击复制):"},
-        {.name = "按钮_样式代码_颜色符号", .kind = K::Button, .parent = "分组框8",
-         .x = 76, .y = 47, .w = 32, .h = 28, .caption = "§", .events = {0}},
+        defineUnit(kStylePrefixButton, {.parent = "分组框8", .x = 76, .y = 47, .w = 32, .h = 28, .caption = "§",
+                                        .events = {0}}),
         {.name = "按钮_样式代码_乱码", .kind = K::Button, .parent = "分组框8",
          .x = 112, .y = 47, .w = 44, .h = 28, .caption = "k 乱码", .events = {0}},
         {.name = "按钮_样式代码_删除", .kind = K::Button, .parent = "分组框8",
@@ -541,13 +543,13 @@ Units toolboxPage()
         swatch("标签_样式代码_湖蓝色", 2, "3", 0xAAAA00, kWhite),
         swatch("标签_样式代码_深红色", 3, "4", 0x0000AA, kWhite),
         swatch("标签_样式代码_深紫色", 4, "5", 0xAA00AA, kWhite),
-        swatch("标签_样式代码_金色", 5, "6", 0x00AAFF, kBlack),
-        swatch("标签_样式代码_灰色", 6, "7", 0xAAAAAA, kBlack),
+        swatch("标签_样式代码_金色", 5, "6", 0x00AAFF, kWhite),
+        swatch("标签_样式代码_灰色", 6, "7", 0xAAAAAA, kWhite),
         swatch("标签_样式代码_深灰色", 7, "8", 0x555555, kWhite),
         swatch("标签_样式代码_蓝色", 8, "9", 0xFF5555, kWhite),
         swatch("标签_样式代码_绿色", 9, "a", 0x55FF55, kBlack),
         swatch("标签_样式代码_天蓝色", 10, "b", 0xFFFF55, kBlack),
-        swatch("标签_样式代码_红色", 11, "c", 0x5555FF, kWhite),
+        swatch("标签_样式代码_红色", 11, "c", 0x5555FF, kBlack),
         swatch("标签_样式代码_粉红色", 12, "d", 0xFF55FF, kBlack),
         swatch("标签_样式代码_黄色", 13, "e", 0x55FFFF, kBlack),
 

@@ -354,6 +354,8 @@ void Form::buildUnit(const UnitDef& d)
             setTextColour(w, quint32(d.textColour));
         if (d.backColour >= 0)
             setBackColour(w, quint32(d.backColour));
+        if (d.flags & HandCursor)
+            w->setCursor(Qt::PointingHandCursor);
         w->setEnabled(d.enabled);
         if (!d.visible)
             w->hide();
