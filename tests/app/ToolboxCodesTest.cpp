@@ -13,9 +13,14 @@
 #include "runtime/QtPrinters.h"
 
 #include <QComboBox>
+#include <QDeadlineTimer>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -125,6 +130,66 @@ TEST_F(ToolboxCodesTest, SwatchCopiesOnReleaseOverIt)
 
     QTest::mouseClick(gold, Qt::RightButton, {}, inside);
     EXPECT_EQ(gui::clipboardText(), kUntouched) << "the right button";
+}
+
+// Counts the left-button presses and releases a widget receives.
+class ButtonCounter : public QObject {
+public:
+    explicit ButtonCounter(QWidget* w) { w->installEventFilter(this); }
+    int presses = 0;
+    int releases = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        const bool left = (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease)
+            && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+        if (left)
+            ++(event->type() == QEvent::MouseButtonPress ? presses : releases);
+        return false;
+    }
+};
+
+// The same through the X server's mouse and clipboard: runs where the tests run
+// under Xvfb with the xcb platform and xdotool at hand.
+TEST_F(ToolboxCodesTest, RealMouseSwatchCopiesOnReleaseOverIt)
+{
+    const QString xdotool = QStandardPaths::findExecutable(u"xdotool"_s);
+    if (QGuiApplication::platformName() != u"xcb"_s || xdotool.isEmpty()) {
+        ASSERT_FALSE(qEnvironmentVariableIsSet("LAUNCHER_REAL_MOUSE")) << "no xcb platform or no xdotool";
+        GTEST_SKIP() << "needs an X server (xcb platform) and xdotool";
+    }
+    form->window()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form->window()));
+    QLabel* gold = form->label(u"标签_样式代码_金色"_s);
+    ButtonCounter counter(gold);
+    const auto mouse = [&](QStringList steps) {
+        QProcess run;
+        run.start(xdotool, steps);
+        ASSERT_TRUE(run.waitForFinished(10000));
+        ASSERT_EQ(run.exitCode(), 0) << run.readAllStandardError().constData();
+    };
+    const auto waitFor = [](const int& seen, int count) {
+        const QDeadlineTimer deadline(5000);
+        while (seen < count && !deadline.hasExpired())
+            QTest::qWait(10);
+        ASSERT_EQ(seen, count);
+    };
+    const auto at = [](QPoint p) { return QStringList{u"mousemove"_s, u"--sync"_s, QString::number(p.x()), QString::number(p.y())}; };
+    const QPoint centre = gold->mapToGlobal(gold->rect().center());
+    const QPoint below = gold->mapToGlobal(QPoint(gold->width() / 2, gold->height() + 12));
+
+    // Pressed over the swatch, released below it: nothing is copied.
+    mouse(at(centre) + QStringList{u"mousedown"_s, u"1"_s} + at(below) + QStringList{u"mouseup"_s, u"1"_s});
+    waitFor(counter.releases, 1);
+    EXPECT_EQ(gui::clipboardText(), kUntouched);
+
+    mouse(at(centre) + QStringList{u"mousedown"_s, u"1"_s});
+    waitFor(counter.presses, 2);
+    EXPECT_EQ(gui::clipboardText(), kUntouched) << "a press alone copies nothing";
+    mouse({u"mouseup"_s, u"1"_s});
+    waitFor(counter.releases, 2);
+    EXPECT_EQ(gui::clipboardText(), u"§6"_s);
 }
 
 TEST_F(ToolboxCodesTest, PrefixButtonShowsAndCopiesThePrefixAlone)
