@@ -11,25 +11,29 @@
 #include <QPushButton>
 
 namespace {
+// The failure message this window's status bar was last given.
+constexpr const char* kShownFailure = "shownConversionFailure";
+
 void followResult(gui::Form& form)
 {
     const QLineEdit* result = form[forms::kConversionResultEdit];
     if (QPushButton* copy = form[forms::kCopyConversionButton])
         copy->setEnabled(result && !result->text().isEmpty());
 }
+
 // A failed conversion says why in the status bar; the next conversion takes
 // that message away again, but not whatever else the bar shows by then.
 void showFailure(gui::Form& form, const QString& error)
 {
-    static QString shown;
     gui::StatusBar* status = form[forms::kStatusBar];
     if (!status)
         return;
+    const QString shown = form.property(kShownFailure).toString();
     if (!error.isEmpty())
         status->setSectionText(1, error);
     else if (!shown.isEmpty() && status->sectionText(1) == shown)
         status->setSectionText(1, QString());
-    shown = error;
+    form.setProperty(kShownFailure, error);
 }
 } // namespace
 
