@@ -13,17 +13,17 @@
 // Run: build with -DLAUNCHER_BUILD_BENCH=ON, then
 //   QT_QPA_PLATFORM=offscreen build/bin/console_bench [lines-a] [lines-b] [lines-c] [megabytes-d]
 // (0 leaves a figure out).
-#include "core/Launcher.h"
+#include "app/Launcher.h"
 #include "core/ProgramFolder.h"
-#include "desktop/GlobalObjects.h"
+#include "app/GlobalObjects.h"
 #include "gui/Form.h"
 #include "gui/Interaction.h"
 #include "gui/widgets/LogView.h"
 #include "runtime/ConsoleLines.h"
 #include "runtime/ConsoleReader.h"
-#include "runtime/ServerCommands.h"
+#include "app/ServerCommands.h"
 #include "runtime/ServerProcess.h"
-#include "runtime/ServerStart.h"
+#include "app/ServerStart.h"
 #include "runtime/ServerState.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "core/StartProgram.h"
+#include "app/StartProgram.h"
 
 #include <QApplication>
 

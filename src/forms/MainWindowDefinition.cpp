@@ -3,22 +3,25 @@
 // before their children, since the window resolves parents by name while it is
 // built. Places are relative to the parent; a page covers its whole tab control,
 // tab strip included.
-#include "forms/MakerAddresses.h"
+#include "forms/MainWindowUnits.h"
+#include "web/MakerAddresses.h"
 #include "forms/WindowDefinitions.h"
+#include "gui/UnitEvent.h"
 
 namespace forms {
 
 namespace {
 
 using gui::ColumnDef;
+using gui::defineUnit;
 using gui::FontDef;
 using gui::UnitDef;
 using K = gui::UnitKind;
 using Units = std::vector<UnitDef>;
 
 constexpr const char* kFace = "微软雅黑";
-constexpr const char* kTabs = "选择夹_主要";
-constexpr const char* kFileTabs = "选择夹_文件管理";
+constexpr const char* kTabs = kMainTabs.name;
+constexpr const char* kFilePages = kFileTabs.name;
 
 enum Page { Dashboard, Console, Properties, Files, Tasks, Toolbox, Settings, Resources, About };
 enum FilePage { Plugins, Mods, Tree, Empty };
@@ -53,6 +56,11 @@ UnitDef titleLabel(const char* name, int page, const char* caption, int width = 
             .font = kTitleFont, .textColour = kTitleText};
 }
 
+UnitDef titleLabel(gui::TransparentLabelRef ref, int page, const char* caption, int width = 300)
+{
+    return defineUnit(ref, titleLabel(ref.name, page, caption, width));
+}
+
 UnitDef tile(const char* name, int x, int y, const char* picture)
 {
     return {.name = name, .kind = K::PictureBox, .parent = kTabs, .page = Dashboard,
@@ -77,6 +85,11 @@ UnitDef tileValue(const char* name, const char* tileName, const char* caption)
     return {.name = name, .kind = K::TransparentLabel, .parent = tileName,
             .x = 78, .y = 40, .w = 112, .h = 26, .caption = caption,
             .font = kTileValueFont, .textColour = kDarkText};
+}
+
+UnitDef tileValue(gui::TransparentLabelRef ref, const char* tileName, const char* caption)
+{
+    return defineUnit(ref, tileValue(ref.name, tileName, caption));
 }
 
 UnitDef tileLink(const char* name, const char* tileName, const char* caption, const char* target,
@@ -112,12 +125,19 @@ UnitDef propEdit(const char* name, int cell)
             .events = {0}};
 }
 
-// A colour swatch of the style-code group: its code character on its colour.
+UnitDef propEdit(gui::EditRef ref, int cell)
+{
+    return defineUnit(ref, propEdit(ref.name, cell));
+}
+
+// A colour swatch of the style-code group: its code character on its colour,
+// copied when the left button is released over it.
 UnitDef swatch(const char* name, int index, const char* code, int colour, int text)
 {
     return {.name = name, .kind = K::Label, .parent = "分组框8",
             .x = 13 + 27 * index, .y = 105, .w = 24, .h = 24, .caption = code,
-            .font = kBoldFont, .textColour = text, .backColour = colour, .events = {-2}};
+            .font = kBoldFont, .textColour = text, .backColour = colour, .flags = gui::HandCursor,
+            .events = {gui::ev::LeftUp}};
 }
 
 UnitDef popupHead(const char* caption)
@@ -125,9 +145,19 @@ UnitDef popupHead(const char* caption)
     return {.kind = K::MenuItem, .caption = caption, .visible = false};
 }
 
+UnitDef popupHead(gui::PopupRef popup)
+{
+    return popupHead(popup.caption);
+}
+
 UnitDef menuItem(const char* popup, const char* caption, bool enabled = true)
 {
     return {.kind = K::MenuItem, .parent = popup, .caption = caption, .enabled = enabled, .events = {0}};
+}
+
+UnitDef menuItem(gui::MenuItemRef item, bool enabled = true)
+{
+    return menuItem(item.popup.caption, item.caption, enabled);
 }
 
 UnitDef menuSeparator(const char* popup)
@@ -144,16 +174,16 @@ void append(Units& out, Units more)
 Units windowUnits()
 {
     return {
-        {.name = "时钟_计划任务", .kind = K::Timer, .x = 824, .y = 0, .period = 0, .events = {0}},
-        {.name = "重启时钟", .kind = K::Timer, .x = 776, .y = 0, .period = 0, .events = {0}},
+        defineUnit(kTaskTimer, {.x = 824, .y = 0, .period = 0, .events = {0}}),
+        defineUnit(kRestartTimer, {.x = 776, .y = 0, .period = 0, .events = {0}}),
         {.name = "时钟_使用率", .kind = K::Timer, .x = 800, .y = 0, .period = 2000, .events = {0}},
-        {.name = "通用对话框", .kind = K::FileDialog, .x = 752, .y = 0},
-        {.name = "状态条_信息", .kind = K::StatusBar, .x = 0, .y = 391, .w = 674, .h = 20,
-         .items = {"Tips:", "欢迎使用 Velmoor 开服器，祝您开服愉快！", "CPU:100%", "RAM:100%"}},
-        {.name = kTabs, .kind = K::TabControl, .x = 8, .y = 8, .w = 830, .h = 410,
+        defineUnit(kFileDialog, {.x = 752, .y = 0}),
+        defineUnit(kStatusBar, {.x = 0, .y = 391, .w = 674, .h = 20,
+         .items = {"Tips:", "欢迎使用 Velmoor 开服器，祝您开服愉快！", "CPU:100%", "RAM:100%"}}),
+        defineUnit(kMainTabs, {.x = 8, .y = 8, .w = 830, .h = 410,
          .items = {"仪表盘", "控制面板", "配置文件", "文件管理", "计划任务", "工具箱", "本体设置", "资源广场",
                    "关于软件"},
-         .events = {2}},
+         .events = {2}}),
     };
 }
 
@@ -169,27 +199,27 @@ Units dashboardPage()
         tile("图片框6", 10, 76, "tile_players"),
         tileIcon("图片框8", "图片框6", "icon_players"),
         tileHeading("透明标签28", "图片框6", "玩家(在线/总共)"),
-        tileValue("透明标签_仪表盘玩家数据", "图片框6", "0/0"),
+        tileValue(kPlayersTileLabel, "图片框6", "0/0"),
 
         tile("图片框20", 214, 76, "tile_version"),
         tileIcon("图片框21", "图片框20", "icon_version"),
         tileHeading("透明标签37", "图片框20", "服务端版本"),
-        tileValue("透明标签_仪表盘服务端版本", "图片框20", "等待启动中"),
+        tileValue(kServerVersionLabel, "图片框20", "等待启动中"),
 
         tile("图片框15", 418, 76, "tile_plugins"),
         tileIcon("图片框17", "图片框15", "icon_plugins"),
         tileHeading("透明标签32", "图片框15", "插件|模组(启/禁)"),
-        tileValue("透明标签_仪表盘插件模组数量", "图片框15", "0/0"),
+        tileValue(kModulesTileLabel, "图片框15", "0/0"),
 
         tile("图片框7", 622, 76, "tile_tasks"),
         tileIcon("图片框9", "图片框7", "icon_tasks"),
         tileHeading("透明标签34", "图片框7", "计划任务(启/暂)"),
-        tileValue("透明标签_仪表盘计划任务数量", "图片框7", "0/0"),
+        tileValue(kTasksTileLabel, "图片框7", "0/0"),
 
         tile("图片框14", 10, 164, "tile_crash"),
         tileIcon("图片框16", "图片框14", "icon_crash"),
         tileHeading("透明标签30", "图片框14", "崩溃重启"),
-        tileValue("透明标签_仪表盘崩溃重启", "图片框14", "未启用功能"),
+        tileValue(kCrashRestartLabel, "图片框14", "未启用功能"),
 
         // The address tile: the link until an address is known, then the
         // address with its copy and refresh buttons.
@@ -203,10 +233,10 @@ Units dashboardPage()
         {.name = "图形按钮_仪表盘复制IP地址", .kind = K::PictureButton, .parent = "图片框18",
          .x = 134, .y = 17, .w = 18, .h = 18, .visible = false,
          .picture = "ipcopy_normal", .pictureHot = "ipcopy_hot", .picturePressed = "ipcopy_pressed", .events = {0}},
-        {.name = "图形按钮_仪表盘刷新IP地址", .kind = K::PictureButton, .parent = "图片框18",
+        defineUnit(kRefreshAddressButton, {.parent = "图片框18",
          .x = 162, .y = 17, .w = 18, .h = 18, .visible = false,
          .picture = "iprefresh_normal", .pictureHot = "iprefresh_hot", .picturePressed = "iprefresh_pressed",
-         .events = {0}},
+         .events = {0}}),
 
         tile("图片框12", 418, 164, "tile_help"),
         tileIcon("图片框13", "图片框12", "icon_help"),
@@ -245,39 +275,39 @@ Units consolePage()
     return {
         titleBar("图片框2", Console),
         titleLabel("透明标签4", Console, "服务器控制台"),
-        {.name = "透明标签_服务器状态", .kind = K::TransparentLabel, .parent = kTabs, .page = Console,
+        defineUnit(kServerStatusLabel, {.parent = kTabs, .page = Console,
          .x = 720, .y = 34, .w = 96, .h = 24, .caption = "[Waiting]", .font = {kFace, 10, true},
-         .textColour = kGreyText, .flags = gui::AlignRight},
-        {.name = "超级编辑框_回显文本", .kind = K::RichEdit, .parent = kTabs, .page = Console,
-         .x = 4, .y = 70, .w = 823, .h = 258, .events = {0}},
-        {.name = "超级列表框_玩家列表", .kind = K::ListView, .parent = kTabs, .page = Console,
+         .textColour = kGreyText, .flags = gui::AlignRight}),
+        defineUnit(kConsoleBox, {.parent = kTabs, .page = Console,
+         .x = 4, .y = 70, .w = 823, .h = 258, .events = {0}}),
+        defineUnit(kPlayerList, {.parent = kTabs, .page = Console,
          .x = 647, .y = 70, .w = 180, .h = 258, .columns = {{"玩家名 (右键管理)", 150}}, .visible = false,
-         .flags = gui::GridLines, .events = {5}},
-        {.name = "组合框_快捷命令", .kind = K::ComboBox, .parent = kTabs, .page = Console,
+         .flags = gui::GridLines, .events = {5}}),
+        defineUnit(kQuickCommandCombo, {.parent = kTabs, .page = Console,
          .x = 10, .y = 336, .w = 120, .h = 20,
          .items = {"/", "say", "kill", "effect", "whitelist", "broadcast", "gamemode", "如何自定义快捷命令"},
-         .selected = 0, .events = {0}},
-        {.name = "编辑框_发送消息", .kind = K::EditBox, .parent = kTabs, .page = Console,
+         .selected = 0, .events = {0}}),
+        defineUnit(kSendBox, {.parent = kTabs, .page = Console,
          .x = 138, .y = 336, .w = 583, .h = 25, .caption = "(输入内容到后台，回车发送。↑ ↓ 键可以选择已发送命令)",
-         .textColour = kHintText, .events = {-9, -10, -7, -8}},
-        {.name = "按钮_发送命令", .kind = K::Button, .parent = kTabs, .page = Console,
-         .x = 728, .y = 335, .w = 92, .h = 27, .caption = "发送 (Enter)", .events = {0}},
-        {.name = "按钮_开启服务器", .kind = K::Button, .parent = kTabs, .page = Console,
-         .x = 9, .y = 369, .w = 122, .h = 30, .caption = "开启服务器", .events = {0}},
-        {.name = "按钮_关闭服务器", .kind = K::Button, .parent = kTabs, .page = Console,
-         .x = 138, .y = 369, .w = 122, .h = 30, .caption = "关闭服务器", .enabled = false, .events = {0}},
-        {.name = "按钮_重启服务器", .kind = K::Button, .parent = kTabs, .page = Console,
-         .x = 267, .y = 369, .w = 122, .h = 30, .caption = "重启服务器", .events = {0}},
-        {.name = "按钮_强制关闭服务器", .kind = K::Button, .parent = kTabs, .page = Console,
-         .x = 396, .y = 369, .w = 122, .h = 30, .caption = "强制关闭服务器", .events = {0}},
-        {.name = "选择框_文本上色", .kind = K::CheckBox, .parent = kTabs, .page = Console,
-         .x = 526, .y = 373, .w = 68, .h = 24, .caption = "文本上色", .checked = true, .events = {0}},
-        {.name = "选择框_跟随滚动", .kind = K::CheckBox, .parent = kTabs, .page = Console,
-         .x = 602, .y = 373, .w = 68, .h = 24, .caption = "跟随滚动", .checked = true},
-        {.name = "选择框_玩家列表", .kind = K::CheckBox, .parent = kTabs, .page = Console,
-         .x = 678, .y = 373, .w = 68, .h = 24, .caption = "玩家列表", .events = {0}},
-        {.name = "选择框_崩溃重启", .kind = K::CheckBox, .parent = kTabs, .page = Console,
-         .x = 754, .y = 373, .w = 68, .h = 24, .caption = "崩溃重启", .events = {0}},
+         .textColour = kHintText, .events = {-9, -10, -7, -8}}),
+        defineUnit(kSendCommandButton, {.parent = kTabs, .page = Console,
+         .x = 728, .y = 335, .w = 92, .h = 27, .caption = "发送 (Enter)", .events = {0}}),
+        defineUnit(kStartButton, {.parent = kTabs, .page = Console,
+         .x = 9, .y = 369, .w = 122, .h = 30, .caption = "开启服务器", .events = {0}}),
+        defineUnit(kStopButton, {.parent = kTabs, .page = Console,
+         .x = 138, .y = 369, .w = 122, .h = 30, .caption = "关闭服务器", .enabled = false, .events = {0}}),
+        defineUnit(kRestartButton, {.parent = kTabs, .page = Console,
+         .x = 267, .y = 369, .w = 122, .h = 30, .caption = "重启服务器", .events = {0}}),
+        defineUnit(kForceStopButton, {.parent = kTabs, .page = Console,
+         .x = 396, .y = 369, .w = 122, .h = 30, .caption = "强制关闭服务器", .events = {0}}),
+        defineUnit(kColouringBox, {.parent = kTabs, .page = Console,
+         .x = 526, .y = 373, .w = 68, .h = 24, .caption = "文本上色", .checked = true, .events = {0}}),
+        defineUnit(kFollowScrollBox, {.parent = kTabs, .page = Console,
+         .x = 602, .y = 373, .w = 68, .h = 24, .caption = "跟随滚动", .checked = true}),
+        defineUnit(kPlayerListBox, {.parent = kTabs, .page = Console,
+         .x = 678, .y = 373, .w = 68, .h = 24, .caption = "玩家列表", .events = {0}}),
+        defineUnit(kCrashRestartBox, {.parent = kTabs, .page = Console,
+         .x = 754, .y = 373, .w = 68, .h = 24, .caption = "崩溃重启", .events = {0}}),
     };
 }
 
@@ -332,7 +362,7 @@ Units propertiesPage()
         propEdit("编辑框_主世界边界", 19),
 
         propCaption("透明标签19", 20, "游戏玩家上限:"),
-        propEdit("编辑框_游戏玩家上限", 20),
+        propEdit(kPlayerLimitEdit, 20),
         propCaption("透明标签20", 21, "天空高度上限:"),
         propEdit("编辑框_天空高度上限", 21),
         propCaption("透明标签40", 22, "MOTD:"),
@@ -362,42 +392,42 @@ Units filesPage()
         {"模组名 (右键管理)", 380}, {"文件大小", 130}, {"安装时间", 190}, {"状态", 123}};
     return {
         titleBar("图片框4", Files),
-        titleLabel("透明标签_文件管理", Files, "文件管理 | 插件 [共0个插件]", 418),
-        {.name = "选择框_结构图显示加减框", .kind = K::CheckBox, .parent = kTabs, .page = Files,
-         .x = 476, .y = 38, .w = 80, .h = 24, .caption = "显示加减框", .events = {0}},
+        titleLabel(kFileManagerTitle, Files, "文件管理 | 插件 [共0个插件]", 418),
+        defineUnit(kTreeButtonsBox, {.parent = kTabs, .page = Files,
+         .x = 476, .y = 38, .w = 80, .h = 24, .caption = "显示加减框", .events = {0}}),
         // The bars between the three view links, drawn behind them.
         {.name = "透明标签3", .kind = K::TransparentLabel, .parent = kTabs, .page = Files,
          .x = 642, .y = 34, .w = 82, .h = 28, .caption = "|                     |", .textColour = kRuleText},
-        {.name = "超级链接框_切换至目录结构图", .kind = K::Hyperlink, .parent = kTabs, .page = Files,
-         .x = 560, .y = 34, .w = 78, .h = 28, .caption = "目录结构图", .flags = gui::AlignCentre, .events = {-1}},
-        {.name = "超级链接框_切换插件管理", .kind = K::Hyperlink, .parent = kTabs, .page = Files,
-         .x = 648, .y = 34, .w = 64, .h = 28, .caption = "插件列表", .flags = gui::AlignCentre, .events = {-1}},
-        {.name = "超级链接框_切换模组管理", .kind = K::Hyperlink, .parent = kTabs, .page = Files,
-         .x = 724, .y = 34, .w = 64, .h = 28, .caption = "模组列表", .flags = gui::AlignCentre, .events = {-1}},
-        {.name = "图形按钮_刷新文件管理列表", .kind = K::PictureButton, .parent = kTabs, .page = Files,
+        defineUnit(kTreePageLink, {.parent = kTabs, .page = Files,
+         .x = 560, .y = 34, .w = 78, .h = 28, .caption = "目录结构图", .flags = gui::AlignCentre, .events = {-1}}),
+        defineUnit(kPluginsPageLink, {.parent = kTabs, .page = Files,
+         .x = 648, .y = 34, .w = 64, .h = 28, .caption = "插件列表", .flags = gui::AlignCentre, .events = {-1}}),
+        defineUnit(kModsPageLink, {.parent = kTabs, .page = Files,
+         .x = 724, .y = 34, .w = 64, .h = 28, .caption = "模组列表", .flags = gui::AlignCentre, .events = {-1}}),
+        defineUnit(kRefreshFilesButton, {.parent = kTabs, .page = Files,
          .x = 796, .y = 40, .w = 18, .h = 18,
          .picture = "filerefresh_normal", .pictureHot = "filerefresh_hot", .picturePressed = "filerefresh_pressed",
-         .events = {0}},
-        {.name = kFileTabs, .kind = K::TabControl, .parent = kTabs, .page = Files,
+         .events = {0}}),
+        defineUnit(kFileTabs, {.parent = kTabs, .page = Files,
          .x = 1, .y = 68, .w = 826, .h = 340, .items = {"插件", "模组", "结构图", "无内容"},
-         .flags = gui::TabsHidden},
+         .flags = gui::TabsHidden}),
 
-        {.name = "超级列表框_插件列表", .kind = K::ListView, .parent = kFileTabs, .page = Plugins,
-         .x = 0, .y = 6, .w = 827, .h = 334, .columns = pluginColumns, .flags = gui::GridLines, .events = {5}},
-        {.name = "超级列表框_模组列表", .kind = K::ListView, .parent = kFileTabs, .page = Mods,
-         .x = 0, .y = 6, .w = 827, .h = 334, .columns = modColumns, .flags = gui::GridLines, .events = {5}},
-        {.name = "树型框_目录结构图", .kind = K::TreeView, .parent = kFileTabs, .page = Tree,
-         .x = 0, .y = 6, .w = 827, .h = 334, .events = {6}},
+        defineUnit(kPluginList, {.parent = kFilePages, .page = Plugins,
+         .x = 0, .y = 6, .w = 827, .h = 334, .columns = pluginColumns, .flags = gui::GridLines, .events = {5}}),
+        defineUnit(kModList, {.parent = kFilePages, .page = Mods,
+         .x = 0, .y = 6, .w = 827, .h = 334, .columns = modColumns, .flags = gui::GridLines, .events = {5}}),
+        defineUnit(kDirectoryTree, {.parent = kFilePages, .page = Tree,
+         .x = 0, .y = 6, .w = 827, .h = 334, .events = {6}}),
 
-        {.name = "图片框_文件管理感叹号", .kind = K::PictureBox, .parent = kFileTabs, .page = Empty,
+        {.name = "图片框_文件管理感叹号", .kind = K::PictureBox, .parent = kFilePages, .page = Empty,
          .x = 362, .y = 58, .w = 100, .h = 100, .picture = "empty_files"},
-        {.name = "透明标签26", .kind = K::TransparentLabel, .parent = kFileTabs, .page = Empty,
+        {.name = "透明标签26", .kind = K::TransparentLabel, .parent = kFilePages, .page = Empty,
          .x = 8, .y = 178, .w = 808, .h = 32, .caption = "这里什么都没有,不妨添加几个?",
          .font = {kFace, 11, false}, .textColour = kGreyText, .flags = gui::AlignCentre},
-        {.name = "超级链接框_安装插件", .kind = K::Hyperlink, .parent = kFileTabs, .page = Empty,
+        {.name = "超级链接框_安装插件", .kind = K::Hyperlink, .parent = kFilePages, .page = Empty,
          .x = 280, .y = 230, .w = 80, .h = 24, .caption = "安装插件", .font = {kFace, 10, false},
          .flags = gui::AlignCentre, .events = {-1}},
-        {.name = "超级链接框_安装模组", .kind = K::Hyperlink, .parent = kFileTabs, .page = Empty,
+        {.name = "超级链接框_安装模组", .kind = K::Hyperlink, .parent = kFilePages, .page = Empty,
          .x = 464, .y = 230, .w = 80, .h = 24, .caption = "安装模组", .font = {kFace, 10, false},
          .flags = gui::AlignCentre, .events = {-1}},
     };
@@ -410,51 +440,51 @@ Units tasksPage()
         titleLabel("透明标签55", Tasks, "计划任务 | [右键管理]", 240),
         {.name = "透明标签58", .kind = K::TransparentLabel, .parent = kTabs, .page = Tasks,
          .x = 266, .y = 38, .w = 116, .h = 24, .caption = "倒计时保存格式", .font = kBoldFont},
-        {.name = "单选框_计划任务_保留暂停时间", .kind = K::RadioButton, .parent = kTabs, .page = Tasks,
-         .x = 387, .y = 40, .w = 118, .h = 24, .caption = "暂停保留其余重置", .checked = true, .events = {0}},
+        defineUnit(kKeepPausedRadio, {.parent = kTabs, .page = Tasks,
+         .x = 387, .y = 40, .w = 118, .h = 24, .caption = "暂停保留其余重置", .checked = true, .events = {0}}),
         {.name = "透明标签59", .kind = K::TransparentLabel, .parent = kTabs, .page = Tasks,
          .x = 505, .y = 39, .w = 8, .h = 24, .caption = "|", .textColour = kRuleText},
-        {.name = "单选框_计划任务_保留全部时间", .kind = K::RadioButton, .parent = kTabs, .page = Tasks,
-         .x = 515, .y = 40, .w = 150, .h = 24, .caption = "保留上次时间(暂停不变)", .events = {0}},
-        {.name = "单选框_计划任务_全部重新计时", .kind = K::RadioButton, .parent = kTabs, .page = Tasks,
-         .x = 674, .y = 40, .w = 140, .h = 24, .caption = "全部重新计时(含暂停)", .events = {0}},
-        {.name = "超级列表框_计划任务", .kind = K::ListView, .parent = kTabs, .page = Tasks,
+        defineUnit(kKeepAllRadio, {.parent = kTabs, .page = Tasks,
+         .x = 515, .y = 40, .w = 150, .h = 24, .caption = "保留上次时间(暂停不变)", .events = {0}}),
+        defineUnit(kResetAllRadio, {.parent = kTabs, .page = Tasks,
+         .x = 674, .y = 40, .w = 140, .h = 24, .caption = "全部重新计时(含暂停)", .events = {0}}),
+        defineUnit(kTaskList, {.parent = kTabs, .page = Tasks,
          .x = 1, .y = 72, .w = 826, .h = 264,
          .columns = {{"任务ID", 60}, {"循环周期(秒)", 100}, {"任务内容", 480}, {"倒计时(秒)", 100}, {"一次性", 60}},
-         .flags = gui::GridLines, .events = {5}},
+         .flags = gui::GridLines, .events = {5}}),
 
         {.name = "分组框10", .kind = K::GroupBox, .parent = kTabs, .page = Tasks,
          .x = 8, .y = 341, .w = 154, .h = 60, .caption = "执行类型 "},
-        {.name = "组合框_任务类型", .kind = K::ComboBox, .parent = "分组框10",
+        defineUnit(kTaskKindCombo, {.parent = "分组框10",
          .x = 7, .y = 24, .w = 140, .h = 28, .caption = "开启服务器",
-         .items = {"开启服务器", "关闭服务器", "重启服务器", "自定义命令"}, .selected = 0, .events = {0}},
+         .items = {"开启服务器", "关闭服务器", "重启服务器", "自定义命令"}, .selected = 0, .events = {0}}),
         // Sits on the group's upper edge, beside its caption.
-        {.name = "选择框_计划任务_一次性任务", .kind = K::CheckBox, .parent = "分组框10",
-         .x = 64, .y = -3, .w = 80, .h = 24, .caption = "一次性任务"},
+        defineUnit(kOneTimeTaskBox, {.parent = "分组框10",
+         .x = 64, .y = -3, .w = 80, .h = 24, .caption = "一次性任务"}),
 
         {.name = "分组框12", .kind = K::GroupBox, .parent = kTabs, .page = Tasks,
          .x = 168, .y = 341, .w = 332, .h = 60, .caption = "自定义命令类型"},
         {.name = "透明标签57", .kind = K::TransparentLabel, .parent = "分组框12",
          .x = 8, .y = 24, .w = 10, .h = 25, .caption = "/", .font = kBoldFont},
-        {.name = "编辑框_自定义命令任务", .kind = K::EditBox, .parent = "分组框12",
-         .x = 19, .y = 24, .w = 304, .h = 25, .enabled = false},
+        defineUnit(kCustomCommandEdit, {.parent = "分组框12",
+         .x = 19, .y = 24, .w = 304, .h = 25, .enabled = false}),
 
         {.name = "分组框11", .kind = K::GroupBox, .parent = kTabs, .page = Tasks,
          .x = 506, .y = 341, .w = 208, .h = 60, .caption = "循环周期"},
-        {.name = "编辑框_计划任务_时", .kind = K::EditBox, .parent = "分组框11",
-         .x = 7, .y = 24, .w = 26, .h = 25, .caption = "0"},
-        {.name = "编辑框_计划任务_分", .kind = K::EditBox, .parent = "分组框11",
-         .x = 75, .y = 24, .w = 26, .h = 25, .caption = "0"},
-        {.name = "编辑框_计划任务_秒", .kind = K::EditBox, .parent = "分组框11",
-         .x = 141, .y = 24, .w = 26, .h = 25, .caption = "0"},
+        defineUnit(kTaskHoursEdit, {.parent = "分组框11",
+         .x = 7, .y = 24, .w = 26, .h = 25, .caption = "0"}),
+        defineUnit(kTaskMinutesEdit, {.parent = "分组框11",
+         .x = 75, .y = 24, .w = 26, .h = 25, .caption = "0"}),
+        defineUnit(kTaskSecondsEdit, {.parent = "分组框11",
+         .x = 141, .y = 24, .w = 26, .h = 25, .caption = "0"}),
         // One caption for the three boxes: each unit after its box.
         {.name = "透明标签56", .kind = K::TransparentLabel, .parent = "分组框11",
          .x = 40, .y = 24, .w = 160, .h = 25, .caption = "时            分             秒", .font = {kFace, 11, false}},
 
-        {.name = "按钮_添加任务", .kind = K::Button, .parent = kTabs, .page = Tasks,
-         .x = 721, .y = 348, .w = 98, .h = 53, .caption = "添加任务", .events = {0}},
-        {.name = "按钮_取消修改任务", .kind = K::Button, .parent = kTabs, .page = Tasks,
-         .x = 721, .y = 377, .w = 98, .h = 23, .caption = "取消修改", .visible = false, .events = {0}},
+        defineUnit(kAddTaskButton, {.parent = kTabs, .page = Tasks,
+         .x = 721, .y = 348, .w = 98, .h = 53, .caption = "添加任务", .events = {0}}),
+        defineUnit(kCancelTaskEditButton, {.parent = kTabs, .page = Tasks,
+         .x = 721, .y = 377, .w = 98, .h = 23, .caption = "取消修改", .visible = false, .events = {0}}),
     };
 }
 
@@ -469,32 +499,31 @@ Units toolboxPage()
          .x = 10, .y = 72, .w = 400, .h = 144, .caption = "编码转换"},
         {.name = "透明标签42", .kind = K::TransparentLabel, .parent = "分组框7",
          .x = 12, .y = 24, .w = 120, .h = 20, .caption = "原始内容:"},
-        {.name = "编辑框_工具箱_编码原内容", .kind = K::EditBox, .parent = "分组框7",
-         .x = 12, .y = 48, .w = 232, .h = 25},
+        defineUnit(kConversionSourceEdit, {.parent = "分组框7", .x = 12, .y = 48, .w = 232, .h = 25}),
         {.name = "透明标签44", .kind = K::TransparentLabel, .parent = "分组框7",
          .x = 252, .y = 24, .w = 136, .h = 20, .caption = "编码类型:"},
-        {.name = "组合框_工具箱_编码类型", .kind = K::ComboBox, .parent = "分组框7",
-         .x = 252, .y = 48, .w = 136, .h = 25, .items = {"中文 转 Unicode", "Unicode 转 中文"}, .selected = 0},
+        defineUnit(kConversionCombo, {.parent = "分组框7", .x = 252, .y = 48, .w = 136, .h = 25,
+                                      .items = {"中文 转 Unicode", "Unicode 转 中文"}, .selected = 0}),
         {.name = "透明标签43", .kind = K::TransparentLabel, .parent = "分组框7",
          .x = 12, .y = 78, .w = 120, .h = 20, .caption = "转换结果:"},
-        {.name = "编辑框_工具箱_编码转换结果", .kind = K::EditBox, .parent = "分组框7",
-         .x = 12, .y = 102, .w = 232, .h = 25},
-        {.name = "按钮_工具箱_复制转换结果", .kind = K::Button, .parent = "分组框7",
-         .x = 251, .y = 101, .w = 72, .h = 27, .caption = "复制结果", .enabled = false, .events = {0}},
-        {.name = "按钮_工具箱_编码转换", .kind = K::Button, .parent = "分组框7",
-         .x = 329, .y = 101, .w = 60, .h = 27, .caption = "转换", .events = {0}},
+        defineUnit(kConversionResultEdit, {.parent = "分组框7", .x = 12, .y = 102, .w = 232, .h = 25,
+                                           .events = {0}}),
+        defineUnit(kCopyConversionButton, {.parent = "分组框7", .x = 251, .y = 101, .w = 72, .h = 27,
+                                           .caption = "复制结果", .enabled = false, .events = {0}}),
+        defineUnit(kConvertButton, {.parent = "分组框7", .x = 329, .y = 101, .w = 60, .h = 27, .caption = "转换",
+                                    .events = {0}}),
 
         // Style codes.
         {.name = "分组框8", .kind = K::GroupBox, .parent = kTabs, .page = Toolbox,
          .x = 418, .y = 72, .w = 400, .h = 144, .caption = "样式代码 (需要在中文输入法下复制不然乱码)"},
         {.name = "透明标签46", .kind = K::TransparentLabel, .parent = "分组框8",
          .x = 12, .y = 24, .w = 56, .h = 20, .caption = "前置:"},
-        {.name = "组合框_样式代码_颜色符号", .kind = K::ComboBox, .parent = "分组框8",
-         .x = 12, .y = 48, .w = 53, .h = 28, .items = {"§", "&", "\\u00A7"}, .selected = 0, .events = {0}},
+        defineUnit(kStylePrefixCombo, {.parent = "分组框8", .x = 12, .y = 48, .w = 53, .h = 28,
+                                       .items = {"§", "&", "\\u00A7"}, .selected = 0, .events = {0}}),
         {.name = "透明标签45", .kind = K::TransparentLabel, .parent = "分组框8",
          .x = 76, .y = 24, .w = 200, .h = 20, .caption = "字符(点击复制):"},
-        {.name = "按钮_样式代码_颜色符号", .kind = K::Button, .parent = "分组框8",
-         .x = 76, .y = 47, .w = 32, .h = 28, .caption = "§", .events = {0}},
+        defineUnit(kStylePrefixButton, {.parent = "分组框8", .x = 76, .y = 47, .w = 32, .h = 28, .caption = "§",
+                                        .events = {0}}),
         {.name = "按钮_样式代码_乱码", .kind = K::Button, .parent = "分组框8",
          .x = 112, .y = 47, .w = 44, .h = 28, .caption = "k 乱码", .events = {0}},
         {.name = "按钮_样式代码_删除", .kind = K::Button, .parent = "分组框8",
@@ -514,13 +543,13 @@ Units toolboxPage()
         swatch("标签_样式代码_湖蓝色", 2, "3", 0xAAAA00, kWhite),
         swatch("标签_样式代码_深红色", 3, "4", 0x0000AA, kWhite),
         swatch("标签_样式代码_深紫色", 4, "5", 0xAA00AA, kWhite),
-        swatch("标签_样式代码_金色", 5, "6", 0x00AAFF, kBlack),
-        swatch("标签_样式代码_灰色", 6, "7", 0xAAAAAA, kBlack),
+        swatch("标签_样式代码_金色", 5, "6", 0x00AAFF, kWhite),
+        swatch("标签_样式代码_灰色", 6, "7", 0xAAAAAA, kWhite),
         swatch("标签_样式代码_深灰色", 7, "8", 0x555555, kWhite),
         swatch("标签_样式代码_蓝色", 8, "9", 0xFF5555, kWhite),
         swatch("标签_样式代码_绿色", 9, "a", 0x55FF55, kBlack),
         swatch("标签_样式代码_天蓝色", 10, "b", 0xFFFF55, kBlack),
-        swatch("标签_样式代码_红色", 11, "c", 0x5555FF, kWhite),
+        swatch("标签_样式代码_红色", 11, "c", 0x5555FF, kBlack),
         swatch("标签_样式代码_粉红色", 12, "d", 0xFF55FF, kBlack),
         swatch("标签_样式代码_黄色", 13, "e", 0x55FFFF, kBlack),
 
@@ -597,16 +626,16 @@ Units toolboxPage()
         // Start scripts.
         {.name = "分组框16", .kind = K::GroupBox, .parent = kTabs, .page = Toolbox,
          .x = 10, .y = 312, .w = 400, .h = 88, .caption = "快捷生成开服脚本"},
-        {.name = "选择框_工具箱_输出内存设置", .kind = K::CheckBox, .parent = "分组框16",
-         .x = 12, .y = 24, .w = 96, .h = 24, .caption = "输出内存设置"},
-        {.name = "选择框_工具箱_输出额外参数", .kind = K::CheckBox, .parent = "分组框16",
-         .x = 110, .y = 24, .w = 96, .h = 24, .caption = "输出额外参数"},
-        {.name = "选择框_工具箱_输出模式参数", .kind = K::CheckBox, .parent = "分组框16",
-         .x = 208, .y = 24, .w = 96, .h = 24, .caption = "输出模式参数"},
-        {.name = "按钮_工具箱_生成BAT脚本", .kind = K::Button, .parent = "分组框16",
-         .x = 10, .y = 50, .w = 100, .h = 28, .caption = "BAT (Windows)", .events = {0}},
-        {.name = "按钮_工具箱_生成SH脚本", .kind = K::Button, .parent = "分组框16",
-         .x = 116, .y = 50, .w = 100, .h = 28, .caption = "SH (Linux)", .events = {0}},
+        defineUnit(kScriptMemoryBox, {.parent = "分组框16",
+         .x = 12, .y = 24, .w = 96, .h = 24, .caption = "输出内存设置"}),
+        defineUnit(kScriptExtraBox, {.parent = "分组框16",
+         .x = 110, .y = 24, .w = 96, .h = 24, .caption = "输出额外参数"}),
+        defineUnit(kScriptModeBox, {.parent = "分组框16",
+         .x = 208, .y = 24, .w = 96, .h = 24, .caption = "输出模式参数"}),
+        defineUnit(kBatchScriptButton, {.parent = "分组框16",
+         .x = 10, .y = 50, .w = 100, .h = 28, .caption = "BAT (Windows)", .events = {0}}),
+        defineUnit(kShellScriptButton, {.parent = "分组框16",
+         .x = 116, .y = 50, .w = 100, .h = 28, .caption = "SH (Linux)", .events = {0}}),
     };
 }
 
@@ -618,29 +647,29 @@ Units settingsPage()
 
         {.name = "分组框2", .kind = K::GroupBox, .parent = kTabs, .page = Settings,
          .x = 10, .y = 72, .w = 400, .h = 62, .caption = "调用Java"},
-        {.name = "组合框_Java列表", .kind = K::ComboBox, .parent = "分组框2",
-         .x = 10, .y = 26, .w = 290, .h = 26, .selected = -1, .events = {0}},
-        {.name = "按钮_选择Java列表", .kind = K::Button, .parent = "分组框2",
-         .x = 307, .y = 25, .w = 84, .h = 27, .caption = "自定义Java", .events = {0}},
+        defineUnit(kJavaList, {.parent = "分组框2",
+         .x = 10, .y = 26, .w = 290, .h = 26, .selected = -1, .events = {0}}),
+        defineUnit(kChooseJavaButton, {.parent = "分组框2",
+         .x = 307, .y = 25, .w = 84, .h = 27, .caption = "自定义Java", .events = {0}}),
 
         {.name = "分组框3", .kind = K::GroupBox, .parent = kTabs, .page = Settings,
          .x = 418, .y = 72, .w = 400, .h = 62, .caption = "服务端核心"},
-        {.name = "组合框_服务端核心列表", .kind = K::ComboBox, .parent = "分组框3",
+        defineUnit(kCoreList, {.parent = "分组框3",
          .x = 10, .y = 26, .w = 240, .h = 25, .items = {"默认使用 [Start.jar] 名称核心"}, .selected = 0,
-         .events = {0}},
-        {.name = "按钮_刷新服务端核心列表", .kind = K::Button, .parent = "分组框3",
-         .x = 257, .y = 25, .w = 64, .h = 27, .caption = "刷新", .events = {0}},
-        {.name = "按钮_安装服务端核心", .kind = K::Button, .parent = "分组框3",
-         .x = 327, .y = 25, .w = 64, .h = 27, .caption = "安装", .events = {0}},
+         .events = {0}}),
+        defineUnit(kRefreshCoresButton, {.parent = "分组框3",
+         .x = 257, .y = 25, .w = 64, .h = 27, .caption = "刷新", .events = {0}}),
+        defineUnit(kInstallCoreButton, {.parent = "分组框3",
+         .x = 327, .y = 25, .w = 64, .h = 27, .caption = "安装", .events = {0}}),
 
         {.name = "分组框5", .kind = K::GroupBox, .parent = kTabs, .page = Settings,
          .x = 10, .y = 138, .w = 400, .h = 62, .caption = "软件窗口设置"},
-        {.name = "选择框_窗口置顶", .kind = K::CheckBox, .parent = "分组框5",
-         .x = 14, .y = 28, .w = 112, .h = 24, .caption = "开服器窗口置顶", .events = {0}},
-        {.name = "选择框_禁止托盘", .kind = K::CheckBox, .parent = "分组框5",
-         .x = 130, .y = 28, .w = 138, .h = 24, .caption = "禁用最小化托盘功能", .events = {0}},
-        {.name = "选择框_启动自动开服", .kind = K::CheckBox, .parent = "分组框5",
-         .x = 272, .y = 28, .w = 120, .h = 24, .caption = "启动软件自动开服", .events = {0}},
+        defineUnit(kAlwaysOnTopBox, {.parent = "分组框5",
+         .x = 14, .y = 28, .w = 112, .h = 24, .caption = "开服器窗口置顶", .events = {0}}),
+        defineUnit(kNoTrayBox, {.parent = "分组框5",
+         .x = 130, .y = 28, .w = 138, .h = 24, .caption = "禁用最小化托盘功能", .events = {0}}),
+        defineUnit(kOpenRunBox, {.parent = "分组框5",
+         .x = 272, .y = 28, .w = 120, .h = 24, .caption = "启动软件自动开服", .events = {0}}),
 
         {.name = "分组框1", .kind = K::GroupBox, .parent = kTabs, .page = Settings,
          .x = 418, .y = 138, .w = 400, .h = 62, .caption = "内存设置 (0为自动分配)"},
@@ -648,57 +677,57 @@ Units settingsPage()
         {.name = "透明标签29", .kind = K::TransparentLabel, .parent = "分组框1",
          .x = 2, .y = 26, .w = 326, .h = 25,
          .caption = "最大内存                   最小内存                   内存单位", .font = {kFace, 11, false}},
-        {.name = "编辑框_最大内存", .kind = K::EditBox, .parent = "分组框1",
+        defineUnit(kMaxMemoryEdit, {.parent = "分组框1",
          .x = 68, .y = 26, .w = 64, .h = 25, .caption = "0", .flags = gui::DigitsOnly,
-         .events = {0}},
-        {.name = "编辑框_最小内存", .kind = K::EditBox, .parent = "分组框1",
+         .events = {0}}),
+        defineUnit(kMinMemoryEdit, {.parent = "分组框1",
          .x = 197, .y = 26, .w = 64, .h = 25, .caption = "0", .flags = gui::DigitsOnly,
-         .events = {0}},
-        {.name = "组合框_内存单位", .kind = K::ComboBox, .parent = "分组框1",
-         .x = 328, .y = 26, .w = 62, .h = 20, .items = {"M", "G"}, .selected = 0, .events = {0}},
+         .events = {0}}),
+        defineUnit(kMemoryUnitCombo, {.parent = "分组框1",
+         .x = 328, .y = 26, .w = 62, .h = 20, .items = {"M", "G"}, .selected = 0, .events = {0}}),
 
         {.name = "分组框14", .kind = K::GroupBox, .parent = kTabs, .page = Settings,
          .x = 10, .y = 204, .w = 400, .h = 62, .caption = "发送文本编码设置"},
-        {.name = "单选框_使用UTF8编码", .kind = K::RadioButton, .parent = "分组框14",
-         .x = 14, .y = 28, .w = 112, .h = 24, .caption = "使用UTF-8编码", .checked = true, .events = {0}},
-        {.name = "单选框_使用GB2312编码", .kind = K::RadioButton, .parent = "分组框14",
-         .x = 130, .y = 28, .w = 124, .h = 24, .caption = "使用GB2312编码", .events = {0}},
+        defineUnit(kUtf8Radio, {.parent = "分组框14",
+         .x = 14, .y = 28, .w = 112, .h = 24, .caption = "使用UTF-8编码", .checked = true, .events = {0}}),
+        defineUnit(kGbkRadio, {.parent = "分组框14",
+         .x = 130, .y = 28, .w = 124, .h = 24, .caption = "使用GB2312编码", .events = {0}}),
         {.name = "透明标签63", .kind = K::TransparentLabel, .parent = "分组框14",
          .x = 258, .y = 28, .w = 138, .h = 24, .caption = "发送文本出现乱码时切换", .font = kNoteFont,
          .textColour = kGreyText},
 
         {.name = "分组框6", .kind = K::GroupBox, .parent = kTabs, .page = Settings,
          .x = 418, .y = 204, .w = 400, .h = 62, .caption = "Server.properties 配置文件设置"},
-        {.name = "单选框_英文格式配置文件", .kind = K::RadioButton, .parent = "分组框6",
-         .x = 14, .y = 28, .w = 116, .h = 24, .caption = "使用英文版格式", .checked = true, .events = {0}},
-        {.name = "单选框_数字格式配置文件", .kind = K::RadioButton, .parent = "分组框6",
-         .x = 134, .y = 28, .w = 116, .h = 24, .caption = "使用数字版格式", .events = {0}},
+        defineUnit(kEnglishFormatRadio, {.parent = "分组框6",
+         .x = 14, .y = 28, .w = 116, .h = 24, .caption = "使用英文版格式", .checked = true, .events = {0}}),
+        defineUnit(kNumberFormatRadio, {.parent = "分组框6",
+         .x = 134, .y = 28, .w = 116, .h = 24, .caption = "使用数字版格式", .events = {0}}),
         {.name = "透明标签36", .kind = K::TransparentLabel, .parent = "分组框6",
          .x = 254, .y = 28, .w = 140, .h = 24, .caption = "版本 1.13+ 请用英文格式", .font = kNoteFont,
          .textColour = kGreyText},
 
         {.name = "分组框4", .kind = K::GroupBox, .parent = kTabs, .page = Settings,
          .x = 10, .y = 270, .w = 808, .h = 62, .caption = "额外启动参数"},
-        {.name = "编辑框_额外启动参数", .kind = K::EditBox, .parent = "分组框4",
-         .x = 10, .y = 26, .w = 624, .h = 25, .events = {0}},
-        {.name = "选择框_d64模式", .kind = K::CheckBox, .parent = "分组框4",
-         .x = 644, .y = 27, .w = 74, .h = 24, .caption = "-d64模式", .events = {0}},
-        {.name = "选择框_dfml模式", .kind = K::CheckBox, .parent = "分组框4",
-         .x = 722, .y = 27, .w = 80, .h = 24, .caption = "-Dfml模式", .events = {0}},
+        defineUnit(kExtraParametersEdit, {.parent = "分组框4",
+         .x = 10, .y = 26, .w = 624, .h = 25, .events = {0}}),
+        defineUnit(kD64Box, {.parent = "分组框4",
+         .x = 644, .y = 27, .w = 74, .h = 24, .caption = "-d64模式", .events = {0}}),
+        defineUnit(kDfmlBox, {.parent = "分组框4",
+         .x = 722, .y = 27, .w = 80, .h = 24, .caption = "-Dfml模式", .events = {0}}),
 
         {.name = "分组框9", .kind = K::GroupBox, .parent = kTabs, .page = Settings,
          .x = 10, .y = 336, .w = 808, .h = 64, .caption = "自定义窗口副标题"},
         {.name = "透明标签51", .kind = K::TransparentLabel, .parent = "分组框9",
          .x = 10, .y = 26, .w = 288, .h = 25, .caption = "[Quillorn] 我的世界Velmoor - 自定义副标题 [",
          .flags = gui::AlignRight},
-        {.name = "编辑框_自定义副标题", .kind = K::EditBox, .parent = "分组框9",
-         .x = 300, .y = 26, .w = 332, .h = 25},
+        defineUnit(kSubtitleEdit, {.parent = "分组框9",
+         .x = 300, .y = 26, .w = 332, .h = 25}),
         {.name = "透明标签52", .kind = K::TransparentLabel, .parent = "分组框9",
          .x = 634, .y = 26, .w = 10, .h = 25, .caption = "]"},
-        {.name = "按钮_应用自定义副标题", .kind = K::Button, .parent = "分组框9",
-         .x = 647, .y = 25, .w = 80, .h = 27, .caption = "应用副标题", .events = {0}},
-        {.name = "按钮_还原自定义副标题", .kind = K::Button, .parent = "分组框9",
-         .x = 733, .y = 25, .w = 68, .h = 27, .caption = "还原默认", .events = {0}},
+        defineUnit(kApplySubtitleButton, {.parent = "分组框9",
+         .x = 647, .y = 25, .w = 80, .h = 27, .caption = "应用副标题", .events = {0}}),
+        defineUnit(kRestoreSubtitleButton, {.parent = "分组框9",
+         .x = 733, .y = 25, .w = 68, .h = 27, .caption = "还原默认", .events = {0}}),
     };
 }
 
@@ -773,29 +802,29 @@ Units aboutPage()
 Units menus()
 {
     return {
-        popupHead("托盘菜单"),
-        menuItem("托盘菜单", "显示软件"),
-        menuItem("托盘菜单", "隐藏软件"),
-        menuSeparator("托盘菜单"),
-        menuItem("托盘菜单", "开启服务器"),
-        menuItem("托盘菜单", "关闭服务器", false),
-        menuItem("托盘菜单", "强制关闭服务器"),
-        menuItem("托盘菜单", "重启服务器"),
-        menuSeparator("托盘菜单"),
-        menuItem("托盘菜单", "退出软件"),
+        popupHead(kTrayMenu),
+        menuItem(kTrayShowItem),
+        menuItem(kTrayHideItem),
+        menuSeparator(kTrayMenu.caption),
+        menuItem(kTrayStartItem),
+        menuItem(kTrayStopItem, false),
+        menuItem(kTrayForceStopItem),
+        menuItem(kTrayRestartItem),
+        menuSeparator(kTrayMenu.caption),
+        menuItem(kTrayExitItem),
 
-        popupHead("玩家列表"),
-        menuItem("玩家列表", "生存模式"),
-        menuItem("玩家列表", "创造模式"),
-        menuItem("玩家列表", "冒险模式"),
-        menuItem("玩家列表", "观察者模式"),
-        menuSeparator("玩家列表"),
-        menuItem("玩家列表", "设置OP"),
-        menuItem("玩家列表", "取消OP"),
-        menuSeparator("玩家列表"),
-        menuItem("玩家列表", "踢出玩家"),
-        menuItem("玩家列表", "封禁玩家ID"),
-        menuItem("玩家列表", "封禁玩家IP"),
+        popupHead(kPlayerMenu),
+        menuItem(kPlayerMenu.caption, "生存模式"),
+        menuItem(kPlayerMenu.caption, "创造模式"),
+        menuItem(kPlayerMenu.caption, "冒险模式"),
+        menuItem(kPlayerMenu.caption, "观察者模式"),
+        menuSeparator(kPlayerMenu.caption),
+        menuItem(kPlayerMenu.caption, "设置OP"),
+        menuItem(kPlayerMenu.caption, "取消OP"),
+        menuSeparator(kPlayerMenu.caption),
+        menuItem(kPlayerMenu.caption, "踢出玩家"),
+        menuItem(kPlayerMenu.caption, "封禁玩家ID"),
+        menuItem(kPlayerMenu.caption, "封禁玩家IP"),
 
         popupHead("插件管理"),
         menuItem("插件管理", "添加插件"),
@@ -822,19 +851,19 @@ Units menus()
         menuItem("结构图管理", "删除此文件"),
         menuItem("结构图管理", "移动此文件至回收站"),
 
-        popupHead("计划任务管理"),
-        menuItem("计划任务管理", "修改任务"),
-        menuItem("计划任务管理", "删除任务"),
-        menuItem("计划任务管理", "重置时间"),
-        menuSeparator("计划任务管理"),
-        menuItem("计划任务管理", "继续此任务"),
-        menuItem("计划任务管理", "暂停此任务"),
-        menuSeparator("计划任务管理"),
-        menuItem("计划任务管理", "继续全部任务"),
-        menuItem("计划任务管理", "暂停全部任务"),
-        menuSeparator("计划任务管理"),
-        menuItem("计划任务管理", "重置全部任务时间"),
-        menuItem("计划任务管理", "删除全部任务"),
+        popupHead(kTaskMenu),
+        menuItem(kEditTaskItem),
+        menuItem(kDeleteTaskItem),
+        menuItem(kResetTaskItem),
+        menuSeparator(kTaskMenu.caption),
+        menuItem(kResumeTaskItem),
+        menuItem(kPauseTaskItem),
+        menuSeparator(kTaskMenu.caption),
+        menuItem(kResumeAllTasksItem),
+        menuItem(kPauseAllTasksItem),
+        menuSeparator(kTaskMenu.caption),
+        menuItem(kResetAllTasksItem),
+        menuItem(kDeleteAllTasksItem),
     };
 }
 

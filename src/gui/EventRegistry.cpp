@@ -12,6 +12,14 @@ void EventRegistry::on(const QString& unit, int number, std::function<void()> ha
     on(unit, number, Handler([h = std::move(handler)](UnitEvent&) { h(); }));
 }
 
+void EventRegistry::on(const QString& unit, int number, std::function<void(Form&)> handler)
+{
+    on(unit, number, Handler([h = std::move(handler)](UnitEvent& e) {
+        if (e.form)
+            h(*e.form);
+    }));
+}
+
 void EventRegistry::remove(const QString& unit, int number)
 {
     handlers_.remove(Key{unit, number});

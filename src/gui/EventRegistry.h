@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/UnitEvent.h"
+#include "gui/UnitRef.h"
 
 #include <QHash>
 #include <QString>
@@ -20,6 +21,15 @@ public:
     void on(const QString& unit, int number, Handler handler);
     // Convenience for handlers that need no event data.
     void on(const QString& unit, int number, std::function<void()> handler);
+    // Handlers that work on the window the event happened in.
+    void on(const QString& unit, int number, std::function<void(Form&)> handler);
+    // The same, bound by a unit's, menu item's or window's handle.
+    template <typename Ref, typename Body>
+        requires requires(const Ref& r) { r.text(); }
+    void on(const Ref& ref, int number, Body&& handler)
+    {
+        on(ref.text(), number, std::forward<Body>(handler));
+    }
     void remove(const QString& unit, int number);
     bool has(const QString& unit, int number) const;
 

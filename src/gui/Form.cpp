@@ -354,6 +354,8 @@ void Form::buildUnit(const UnitDef& d)
             setTextColour(w, quint32(d.textColour));
         if (d.backColour >= 0)
             setBackColour(w, quint32(d.backColour));
+        if (d.flags & HandCursor)
+            w->setCursor(Qt::PointingHandCursor);
         w->setEnabled(d.enabled);
         if (!d.visible)
             w->hide();
@@ -490,6 +492,7 @@ void Form::dispatch(const QString& unit, int number)
 
 void Form::dispatch(UnitEvent& event)
 {
+    event.form = this;
     if (!dying_)
         registry_.dispatch(event);
 }
@@ -586,5 +589,49 @@ QWidget* Form::widget(const QString& name) const
     }
     return u->widget;
 }
+
+namespace {
+template <typename T>
+T* objectOf(const Unit* u)
+{
+    if (!u)
+        return nullptr;
+    if constexpr (std::is_same_v<T, Timer>)
+        return u->timer;
+    else if constexpr (std::is_same_v<T, FileDialogUnit>)
+        return u->fileDialog;
+    else
+        return static_cast<T*>(u->widget);
+}
+} // namespace
+
+template <UnitKind K>
+typename UnitRef<K>::Object* Form::operator[](UnitRef<K> ref) const
+{
+    return objectOf<typename UnitRef<K>::Object>(find(ref.text(), {K}));
+}
+
+#define GUI_UNIT_REF(kind) template UnitRef<UnitKind::kind>::Object* Form::operator[](UnitRef<UnitKind::kind>) const;
+GUI_UNIT_REF(EditBox)
+GUI_UNIT_REF(CheckBox)
+GUI_UNIT_REF(RadioButton)
+GUI_UNIT_REF(ComboBox)
+GUI_UNIT_REF(Button)
+GUI_UNIT_REF(Label)
+GUI_UNIT_REF(TransparentLabel)
+GUI_UNIT_REF(Hyperlink)
+GUI_UNIT_REF(PictureButton)
+GUI_UNIT_REF(PictureBox)
+GUI_UNIT_REF(GroupBox)
+GUI_UNIT_REF(TabControl)
+GUI_UNIT_REF(ListView)
+GUI_UNIT_REF(TreeView)
+GUI_UNIT_REF(StatusBar)
+GUI_UNIT_REF(Timer)
+GUI_UNIT_REF(RichEdit)
+GUI_UNIT_REF(HtmlViewer)
+GUI_UNIT_REF(ProgressBar)
+GUI_UNIT_REF(FileDialog)
+#undef GUI_UNIT_REF
 
 } // namespace gui

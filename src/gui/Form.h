@@ -2,6 +2,7 @@
 
 #include "gui/EventRegistry.h"
 #include "gui/UnitDef.h"
+#include "gui/UnitRef.h"
 #include "gui/widgets/CheckButtons.h"
 
 #include <QHash>
@@ -103,6 +104,13 @@ public:
     QAction* menuItem(const QString& popupCaption, const QString& itemCaption) const;
     // Any widget unit by name, whatever its kind.
     QWidget* widget(const QString& name) const;
+
+    // The unit a handle names, as its kind's object (nullptr, remembered in
+    // lookupFailures(), when the definition has no such unit).
+    template <UnitKind K>
+    typename UnitRef<K>::Object* operator[](UnitRef<K> ref) const;
+    QMenu* operator[](PopupRef ref) const { return popup(ref.text()); }
+    QAction* operator[](MenuItemRef ref) const { return menuItem(ref.popup.text(), QString::fromUtf8(ref.caption)); }
 
     QStringList lookupFailures() const { return failures_; }
     void clearLookupFailures() { failures_.clear(); }

@@ -36,6 +36,7 @@ enum UnitFlag : unsigned {
     Editable = 1u << 9,       // combo box: the user may type a text of their own
     SeparatorBar = 1u << 10,  // transparent label drawn as a thin line
     DigitsOnly = 1u << 11,    // edit box: the user can enter the digits 0-9 only
+    HandCursor = 1u << 12,    // any widget unit: the pointing-hand cursor over it
 };
 
 struct UnitDef {

@@ -5,10 +5,16 @@
 
 namespace gui {
 
+class Form;
+
 // Event numbers. Each kind numbers its own events from 0; the events common to
 // all kinds are negative.
 namespace ev {
 inline constexpr int Main = 0;          // click, change, tick, created (window)
+inline constexpr int Click = Main;      // buttons, boxes, menu items
+inline constexpr int Changed = Main;    // edit boxes, combo boxes
+inline constexpr int Tick = Main;       // timers
+inline constexpr int Created = Main;    // windows
 inline constexpr int MayClose = 1;      // window: the handler may refuse
 inline constexpr int Destroying = 2;    // window: about to be destroyed
 inline constexpr int Moved = 3;         // window: position or size changed
@@ -33,6 +39,7 @@ struct UnitEvent {
     QPoint position;     // mouse events, in the unit's coordinates
     QString url;         // HTML viewer: the requested page
     bool refuse = false;
+    Form* form = nullptr; // the window the event happened in
 };
 
 } // namespace gui

@@ -1,13 +1,13 @@
 #include "runtime/ConsoleOutput.h"
 
-#include "core/Launcher.h"
+#include "app/Launcher.h"
 #include "gui/Colour.h"
 #include "gui/Form.h"
 #include "gui/widgets/LogView.h"
 #include "runtime/ConsoleLines.h"
 #include "runtime/ConsoleStyles.h"
 #include "runtime/ConsoleTranslation.h"
-#include "runtime/PlayerList.h"
+#include "app/PlayerList.h"
 
 using namespace Qt::StringLiterals;
 

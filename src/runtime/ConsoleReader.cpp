@@ -1,16 +1,16 @@
 #include "runtime/ConsoleReader.h"
 
-#include "core/Launcher.h"
-#include "desktop/Balloon.h"
+#include "app/Launcher.h"
+#include "app/Balloon.h"
 #include "gui/Form.h"
 #include "runtime/ConsoleOutput.h"
 #include "runtime/ConsoleTranslation.h"
-#include "runtime/RunControls.h"
+#include "app/RunControls.h"
 #include "runtime/RunSession.h"
 #include "runtime/ServerProcess.h"
 #include "runtime/ServerState.h"
-#include "runtime/ServerStart.h"
-#include "runtime/ServerStop.h"
+#include "app/ServerStart.h"
+#include "app/ServerStop.h"
 
 #include <QLabel>
 

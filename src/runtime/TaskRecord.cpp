@@ -1,6 +1,6 @@
 #include "runtime/TaskRecord.h"
 
-#include "core/Launcher.h"
+#include "app/Launcher.h"
 #include "gui/Colour.h"
 #include "gui/Form.h"
 #include "gui/widgets/ListView.h"

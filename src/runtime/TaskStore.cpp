@@ -1,12 +1,12 @@
 #include "runtime/TaskStore.h"
 
 #include "core/JsonObject.h"
-#include "core/Launcher.h"
+#include "app/Launcher.h"
 #include "core/ProgramFolder.h"
 #include "core/TextEncoding.h"
 #include "gui/Form.h"
 #include "gui/widgets/ListView.h"
-#include "runtime/RunControls.h"
+#include "app/RunControls.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "web/NoticeList.h"
 
 #include "core/JsonObject.h"
-#include "forms/MakerAddresses.h"
+#include "web/MakerAddresses.h"
 #include "web/AddressRules.h"
 
 #include <QRandomGenerator>

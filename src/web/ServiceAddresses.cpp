@@ -1,6 +1,6 @@
 #include "web/ServiceAddresses.h"
 
-#include "forms/MakerAddresses.h"
+#include "web/MakerAddresses.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 #include "web/TipsAndSlogans.h"
 
 #include "core/TextEncoding.h"
-#include "forms/MakerAddresses.h"
+#include "web/MakerAddresses.h"
 
 #include <QFontMetrics>
 #include <QRandomGenerator>

@@ -1,7 +1,7 @@
 #include "web/VersionData.h"
 
 #include "core/JsonObject.h"
-#include "forms/MakerAddresses.h"
+#include "web/MakerAddresses.h"
 #include "web/AddressRules.h"
 
 namespace {

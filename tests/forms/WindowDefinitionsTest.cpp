@@ -1,6 +1,6 @@
 // The two window definitions, built into real windows: every unit exists with
 // its kind, sits where its parent can show it, and starts in its given state.
-#include "forms/MakerAddresses.h"
+#include "web/MakerAddresses.h"
 #include "forms/WindowDefinitions.h"
 #include "gui/Colour.h"
 #include "gui/EventRegistry.h"

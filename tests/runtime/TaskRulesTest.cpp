@@ -1,9 +1,9 @@
 // The pure rules of the scheduled tasks: markers, countdown steps, periods,
 // the saved countdown and the task.json text.
-#include "runtime/TaskEditor.h"
+#include "app/TaskEditor.h"
 #include "runtime/TaskRecord.h"
 #include "runtime/TaskStore.h"
-#include "runtime/TaskTimer.h"
+#include "app/TaskTimer.h"
 
 #include "runtime/QtPrinters.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/Launcher.h"
+#include "app/Launcher.h"
 #include "core/ProgramFolder.h"
-#include "desktop/GlobalObjects.h"
-#include "desktop/TrayIcon.h"
+#include "app/GlobalObjects.h"
+#include "gui/TrayIcon.h"
 #include "gui/Form.h"
 #include "gui/Interaction.h"
 #include "gui/widgets/FormWindow.h"

@@ -6,7 +6,7 @@
 #include "gui/widgets/StatusBar.h"
 #include "gui/widgets/TabControl.h"
 #include "runtime/RunSession.h"
-#include "runtime/ServerCommands.h"
+#include "app/ServerCommands.h"
 #include "runtime/ServerProcess.h"
 #include "runtime/ServerState.h"
 

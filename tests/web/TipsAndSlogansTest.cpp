@@ -1,6 +1,6 @@
 #include "web/TipsAndSlogans.h"
 
-#include "forms/MakerAddresses.h"
+#include "web/MakerAddresses.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,73 @@
+#include "app/DashboardCounts.h"
+
+#include "app/Launcher.h"
+#include "app/PlayerTile.h"
+#include "core/TextEncoding.h"
+#include "gui/Fonts.h"
+#include "gui/Form.h"
+#include "gui/widgets/ListView.h"
+#include "app/Notices.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString pair(int left, int right)
+{
+    return QString::number(left) + u"/"_s + QString::number(right);
+}
+
+QString enabledDisabled(const ServerFileCount& count)
+{
+    return pair(count.files - count.disabled, count.disabled);
+}
+
+} // namespace
+
+QString PlayersTileText(int players, const QString& limit)
+{
+    return QString::number(players) + u"/"_s + limit;
+}
+
+QString PluginsModsTileText(const ServerFileCount& plugins, const ServerFileCount& mods)
+{
+    return enabledDisabled(plugins) + u" | "_s + enabledDisabled(mods);
+}
+
+int PluginsModsFontSize(const QString& caption)
+{
+    return WideToText(caption, kCodePageSystem).size() < 14 ? 12 : 10;
+}
+
+QString TasksTileText(int tasks, int paused)
+{
+    return pair(tasks - paused, paused);
+}
+
+void RefreshDashboardCounts()
+{
+    gui::Form* f = app::mainForm();
+    if (!f)
+        return;
+    const ServerFileCount mods = CountModFiles();
+    const ServerFileCount plugins = CountPluginFiles();
+    FetchNoticeList();
+
+    RefreshPlayerTile();
+
+    QLabel* modules = f->label(u"透明标签_仪表盘插件模组数量"_s);
+    const QString caption = PluginsModsTileText(plugins, mods);
+    modules->setText(caption);
+    const gui::FontDef size{"", PluginsModsFontSize(caption), modules->font().bold()};
+    modules->setFont(gui::makeFont(size, modules->font()));
+
+    gui::ListView* tasks = f->list(u"超级列表框_计划任务"_s);
+    int paused = 0;
+    for (int row = 0; row < tasks->rowCount(); ++row)
+        if (tasks->cell(row, 3).contains(u"已暂停"_s))
+            ++paused;
+    f->label(u"透明标签_仪表盘计划任务数量"_s)->setText(TasksTileText(tasks->rowCount(), paused));
+}

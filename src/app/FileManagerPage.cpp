@@ -1,0 +1,33 @@
+#include "app/FileManagerPage.h"
+
+#include "app/DashboardCounts.h"
+#include "app/Launcher.h"
+#include "gui/EventRegistry.h"
+#include "gui/Form.h"
+#include "gui/widgets/TabControl.h"
+#include "app/LaunchSettings.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+constexpr int kDashboardPage = 0;
+constexpr int kLauncherSettingsPage = 6;
+} // namespace
+
+void OnMainTabChanged(int page)
+{
+    if (page == kDashboardPage) {
+        RefreshDashboardCounts();
+    } else if (page == kLauncherSettingsPage) {
+        FillCoreList();
+        FillJavaList();
+    }
+}
+
+void InstallFileManagerPageHandlers(gui::EventRegistry& r)
+{
+    r.on(u"选择夹_主要"_s, 2, [] {
+        if (gui::Form* f = app::mainForm())
+            OnMainTabChanged(f->tab(u"选择夹_主要"_s)->currentIndex());
+    });
+}

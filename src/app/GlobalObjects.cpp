@@ -1,0 +1,38 @@
+#include "app/GlobalObjects.h"
+
+#include "gui/ListViewColours.h"
+#include "desktop/TaskbarButton.h"
+#include "gui/TrayIcon.h"
+#include "runtime/ServerProcess.h"
+
+namespace {
+std::unique_ptr<GlobalObjects> g_objects;
+}
+
+GlobalObjects* Globals()
+{
+    return g_objects.get();
+}
+
+void BuildGlobalObjects()
+{
+    auto objects = std::make_unique<GlobalObjects>();
+    objects->trayIcon = std::make_unique<TrayIcon>();
+    objects->serverProcess = std::make_unique<ServerProcess>();
+    objects->taskbarButton = std::make_unique<TaskbarButton>();
+    objects->modListColours = std::make_unique<ListViewColours>();
+    objects->pluginListColours = std::make_unique<ListViewColours>();
+    g_objects = std::move(objects);
+}
+
+void ReleaseGlobalObjects()
+{
+    if (!g_objects)
+        return;
+    g_objects->trayIcon.reset();
+    g_objects->serverProcess.reset();
+    g_objects->taskbarButton.reset();
+    g_objects->modListColours.reset();
+    g_objects->pluginListColours.reset();
+    g_objects.reset();
+}

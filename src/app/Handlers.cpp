@@ -1,0 +1,25 @@
+#include "app/Handlers.h"
+
+#include "app/MainWindowShell.h"
+#include "app/Settings.h"
+#include "app/TrayMenu.h"
+#include "app/FileManagerPage.h"
+#include "app/PlayerList.h"
+#include "app/RunHandlers.h"
+#include "app/StyleCodeTool.h"
+#include "app/TaskHandlers.h"
+#include "app/TextConverterTool.h"
+#include "gui/EventRegistry.h"
+
+void InstallAllHandlers(gui::EventRegistry& registry)
+{
+    InstallMainWindowHandlers(registry);
+    InstallSettingsHandlers(registry);
+    InstallTrayMenuHandlers(registry);
+    InstallServerRunHandlers(registry);
+    InstallConsoleHandlers(registry);
+    InstallFileManagerPageHandlers(registry);
+    InstallScheduledTaskHandlers(registry);
+    InstallStyleCodeHandlers(registry);
+    InstallTextConverterHandlers(registry);
+}

@@ -1,0 +1,164 @@
+#include "app/LaunchSettings.h"
+
+#include "runtime/LaunchCommand.h"
+
+#include "config/ServerProperties.h"
+#include "app/Launcher.h"
+#include "core/ProgramFolder.h"
+#include "app/Settings.h"
+#include "app/Balloon.h"
+#include "gui/Form.h"
+#include "core/NaturalOrder.h"
+#include "gui/widgets/FileDialogUnit.h"
+#include "platform/JavaLocations.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSaveFile>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+gui::Form& form()
+{
+    return *app::mainForm();
+}
+
+void lockToCustomJava(const QString& path)
+{
+    QComboBox* list = form().combo(u"组合框_Java列表"_s);
+    list->clear();
+    list->addItem(path);
+    list->setCurrentIndex(0);
+    list->setEnabled(false);
+    form().button(u"按钮_选择Java列表"_s)->setText(u"取消自定义"_s);
+}
+
+void selectEntry(QComboBox* list, const QString& text)
+{
+    const int i = list->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    list->setCurrentIndex(i >= 0 ? i : 0);
+}
+
+
+// Copies over an existing file safely: the target is replaced only by a
+// complete copy, never removed first.
+bool copyReplacing(const QString& source, const QString& target)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    char buffer[1 << 16];
+    for (;;) {
+        const qint64 n = in.read(buffer, sizeof buffer);
+        if (n < 0) {
+            out.cancelWriting();
+            return false;
+        }
+        if (n == 0)
+            break;
+        if (out.write(buffer, n) != n) {
+            out.cancelWriting();
+            return false;
+        }
+    }
+    return out.commit();
+}
+} // namespace
+
+QStringList FindCoreJars(const QString& folder)
+{
+    QStringList jars;
+    const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files, QDir::Name);
+    for (const QFileInfo& f : files)
+        if (f.suffix().compare(u"jar"_s, Qt::CaseInsensitive) == 0)
+            jars << f.fileName();
+    SortNaturally(jars);
+    return jars;
+}
+
+QString InstalledCoreName(const QString& chosenPath)
+{
+    QString name = QFileInfo(chosenPath).fileName();
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot > 0)
+        name.truncate(dot);
+    return name + u".jar"_s;
+}
+
+void FillJavaList()
+{
+    const QString custom = ReadSetting(u"Java"_s, u"CustomJavaPath"_s);
+    if (!custom.isEmpty() && QFileInfo(custom).isFile()) {
+        lockToCustomJava(custom);
+        return;
+    }
+    const QString chosen = ReadSetting(u"Java"_s, u"JavaPath"_s);
+    QComboBox* list = form().combo(u"组合框_Java列表"_s);
+    list->clear();
+    list->addItem(kDefaultJavaEntry);
+    list->addItems(FindJavaInstallations(JavaFolder()));
+    selectEntry(list, chosen);
+}
+
+void ChooseCustomJava()
+{
+    gui::Form& f = form();
+    QPushButton* button = f.button(u"按钮_选择Java列表"_s);
+    if (button->text() == u"自定义Java"_s) {
+        gui::FileDialogUnit* dialog = f.fileDialog(u"通用对话框"_s);
+        dialog->title = QString();
+        dialog->filter = u"java主程序(java) (java)"_s;
+        const QString chosen = dialog->chooseFile();
+        if (chosen.isEmpty())
+            return;
+        const QString path = QFileInfo(chosen).absoluteFilePath();
+        WriteSetting(u"Java"_s, u"CustomJavaPath"_s, path);
+        lockToCustomJava(path);
+    } else {
+        WriteSetting(u"Java"_s, u"CustomJavaPath"_s, QString());
+        f.combo(u"组合框_Java列表"_s)->setEnabled(true);
+        button->setText(u"自定义Java"_s);
+        FillJavaList();
+    }
+}
+
+void FillCoreList()
+{
+    const QString chosen = ReadSetting(u"Core"_s, u"CoreName"_s, u"start.jar"_s);
+    QComboBox* list = form().combo(u"组合框_服务端核心列表"_s);
+    list->clear();
+    list->addItem(kDefaultCoreCaption);
+    list->addItems(FindCoreJars(ServerFolder()));
+    selectEntry(list, chosen);
+}
+
+void InstallCoreJar()
+{
+    gui::FileDialogUnit* dialog = form().fileDialog(u"通用对话框"_s);
+    dialog->title = QString();
+    dialog->filter = u"安装核心(*.jar) (*.jar)"_s;
+    const QString chosen = dialog->chooseFile();
+    if (!chosen.isEmpty()) {
+        const QString name = InstalledCoreName(chosen);
+        const QString base = name.chopped(4);
+        QDir().mkpath(ServerFolder());
+        if (copyReplacing(chosen, ServerFolder() + name))
+            ShowBalloon(u"提示"_s, base + u"\r\n核心文件成功安装!"_s, 1, 0);
+        else
+            ShowBalloon(u"错误"_s, base + u"\r\n核心文件安装失败,请检查文件与服务端文件夹"_s, 3, 0);
+    }
+    FillCoreList();
+}
+
+void SetPropertyMaxPlayers()
+{
+    SetPropertyValue(u"max-players"_s, form().edit(u"编辑框_游戏玩家上限"_s)->text());
+}

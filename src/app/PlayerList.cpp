@@ -1,0 +1,105 @@
+#include "app/PlayerList.h"
+
+#include "app/PlayerTile.h"
+#include "app/Launcher.h"
+#include "gui/EventRegistry.h"
+#include "gui/Form.h"
+#include "gui/Interaction.h"
+#include "gui/widgets/ListView.h"
+#include "gui/widgets/LogView.h"
+#include "runtime/ConsoleOutput.h"
+#include "runtime/PlayerEvents.h"
+#include "app/ServerCommands.h"
+
+#include <QCheckBox>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+constexpr int kConsoleWidthWithList = 636;
+constexpr int kConsoleWidthAlone = 823;
+
+gui::ListView* playerList(gui::Form& f)
+{
+    return f.list(u"超级列表框_玩家列表"_s);
+}
+
+// The player list's rows as a list of names, for the join and leave rule.
+struct PlayerRows {
+    gui::ListView* list;
+    void append(const QString& name) { list->addRow(name); }
+    qsizetype indexOf(const QString& name) const
+    {
+        for (int r = 0; r < list->rowCount(); ++r)
+            if (list->cell(r, 0) == name)
+                return r;
+        return -1;
+    }
+    void removeAt(qsizetype row) { list->removeRow(int(row)); }
+};
+} // namespace
+
+void FollowPlayers(const QString& serverText)
+{
+    gui::Form* f = app::mainForm();
+    if (!f)
+        return;
+    const QList<PlayerEvent> events = ParsePlayerEvents(serverText);
+    if (events.isEmpty())
+        return;
+    PlayerRows rows{playerList(*f)};
+    ApplyPlayerEvents(rows, events);
+    RefreshPlayerTile();
+}
+
+void ShowPlayerMenu()
+{
+    gui::Form* f = app::mainForm();
+    if (!f)
+        return;
+    gui::ListView* list = playerList(*f);
+    const int row = list->selectedRow();
+    if (row >= 0 && !list->cell(row, 0).isEmpty())
+        gui::popupMenu(f->popup(u"玩家列表"_s));
+}
+
+void TogglePlayerList()
+{
+    gui::Form* f = app::mainForm();
+    if (!f)
+        return;
+    const bool shown = f->checkBox(u"选择框_玩家列表"_s)->isChecked();
+    gui::LogView* box = f->richEdit(u"超级编辑框_回显文本"_s);
+    box->resize(shown ? kConsoleWidthWithList : kConsoleWidthAlone, box->height());
+    playerList(*f)->setVisible(shown);
+}
+
+void FollowConsoleScroll()
+{
+    gui::Form* f = app::mainForm();
+    if (f && f->checkBox(u"选择框_跟随滚动"_s)->isChecked())
+        f->richEdit(u"超级编辑框_回显文本"_s)->scrollToEnd();
+}
+
+void InstallConsoleHandlers(gui::EventRegistry& r)
+{
+    r.on(u"超级编辑框_回显文本"_s, 0, [] { FollowConsoleScroll(); });
+    r.on(u"超级列表框_玩家列表"_s, 5, [] { ShowPlayerMenu(); });
+    r.on(u"选择框_玩家列表"_s, 0, [] { TogglePlayerList(); });
+    r.on(u"选择框_文本上色"_s, 0, [] {
+        if (gui::Form* f = app::mainForm())
+            RebuildConsoleKeywordStyles(f->checkBox(u"选择框_文本上色"_s)->isChecked());
+    });
+    for (const PlayerMenuCommand& command : PlayerMenuCommands()) {
+        const QString prefix = command.prefix;
+        r.on(u"玩家列表/"_s + command.caption, 0, [prefix] {
+            gui::Form* f = app::mainForm();
+            if (!f)
+                return;
+            gui::ListView* list = playerList(*f);
+            const int row = list->selectedRow();
+            if (row >= 0)
+                SendServerCommand(prefix + list->cell(row, 0));
+        });
+    }
+}

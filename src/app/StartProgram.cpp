@@ -1,0 +1,35 @@
+#include "app/StartProgram.h"
+
+#include "app/Launcher.h"
+#include "core/ProgramFolder.h"
+#include "app/GlobalObjects.h"
+#include "gui/ExitRoutines.h"
+#include "gui/Fonts.h"
+#include "gui/Translations.h"
+
+#include <QApplication>
+#include <QDir>
+
+int StartProgram()
+{
+    // The run-time's own start: Qt's texts in Chinese, fonts, and no quitting
+    // just because the last visible window went away (the main window can live
+    // in the tray).
+    gui::installQtTranslations();
+    gui::installFontSubstitution();
+    QApplication::setFont(gui::defaultUiFont());
+    QApplication::setQuitOnLastWindowClosed(false);
+    QDir().mkpath(ServerFolder());
+
+    BuildGlobalObjects();
+    gui::registerExitRoutine(&ReleaseGlobalObjects);
+    // Whatever ends the loop, the window goes first (its "about to be destroyed"
+    // event still finds every global object), then the exit routines run once.
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] {
+        app::UnloadMainWindow();
+        gui::runExitRoutines();
+    });
+
+    app::LoadMainWindow();
+    return QApplication::exec();
+}

@@ -1,4 +1,0 @@
-#include "files/ModManager.h"
-
-// The mod list stays empty until the mod manager is built.
-void RefreshModList(bool) {}

@@ -1,4 +1,0 @@
-#include "files/PluginManager.h"
-
-// The plugin list stays empty until the plugin manager is built.
-void ListPlugins(bool) {}

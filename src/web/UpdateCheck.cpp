@@ -1,4 +1,0 @@
-#include "web/UpdateCheck.h"
-
-// No update check is made until the update service client is built.
-void CheckForUpdate() {}
