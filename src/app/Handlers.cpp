@@ -7,6 +7,7 @@
 #include "app/PlayerList.h"
 #include "app/RunHandlers.h"
 #include "app/TaskHandlers.h"
+#include "app/UsageMonitor.h"
 #include "gui/EventRegistry.h"
 
 void InstallAllHandlers(gui::EventRegistry& registry)
@@ -18,4 +19,5 @@ void InstallAllHandlers(gui::EventRegistry& registry)
     InstallConsoleHandlers(registry);
     InstallFileManagerPageHandlers(registry);
     InstallScheduledTaskHandlers(registry);
+    InstallUsageMonitorHandlers(registry);
 }
