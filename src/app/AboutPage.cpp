@@ -13,11 +13,22 @@ namespace {
 
 void setLabel(const gui::Form& form, gui::TransparentLabelRef ref, const QString& text)
 {
-    if (QLabel* label = form[ref])
-        label->setText(text);
+    ShowAboutText(form[ref], text);
 }
 
 } // namespace
+
+void ShowAboutText(QLabel* label, const QString& text)
+{
+    if (!label)
+        return;
+    // The value labels have room for a Windows edition name; a distribution's
+    // name with its kernel release often needs more. Cut it visibly and keep
+    // the whole text at hand.
+    const QString shown = label->fontMetrics().elidedText(text, Qt::ElideRight, label->width());
+    label->setText(shown);
+    label->setToolTip(shown == text ? QString() : text);
+}
 
 void FillAboutPage(gui::Form& form)
 {

@@ -9,7 +9,6 @@
 #include "gui/widgets/StatusBar.h"
 #include "gui/widgets/TabControl.h"
 
-#include <QLabel>
 #include <QPointer>
 
 #include <optional>
@@ -45,8 +44,7 @@ void ShowCpuRamUsage(gui::Form& form)
     }
     const gui::TabControl* tabs = form[forms::kMainTabs];
     if (tabs && tabs->currentIndex() == kAboutPage) {
-        if (QLabel* memory = form[forms::kAboutMemoryLabel])
-            memory->setText(usage.memory);
+        ShowAboutText(form[forms::kAboutMemoryLabel], usage.memory);
     }
 }
 

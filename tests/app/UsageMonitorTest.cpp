@@ -64,6 +64,12 @@ protected:
     void tick() { (*form)[forms::kUsageTimer]->tickNow(); }
     QString section(int n) const { return (*form)[forms::kStatusBar]->sectionText(n); }
     QString memoryLabel() const { return (*form)[forms::kAboutMemoryLabel]->text(); }
+    // What a value label holds: its text, or the whole of a text cut to fit.
+    QString wholeText(gui::TransparentLabelRef ref) const
+    {
+        const QLabel* label = (*form)[ref];
+        return label->toolTip().isEmpty() ? label->text() : label->toolTip();
+    }
 
     // Chooses a page of the main tab control as the user does.
     void choosePage(int page)
@@ -160,7 +166,7 @@ TEST_F(UsageMonitorTest, TheMemoryLabelFollowsTheTicksOnlyWhileTheAboutPageIsSho
     root.remove(u"proc/meminfo"_s);
     choosePage(kAboutPage);
     EXPECT_EQ(memoryLabel(), u"0MiB / 0MiB"_s);
-    EXPECT_EQ(f[forms::kAboutSystemLabel]->text(), u"Debian GNU/Linux 12 (bookworm) x64 (Kernel:6.1.0-18-amd64)"_s);
+    EXPECT_EQ(wholeText(forms::kAboutSystemLabel), u"Debian GNU/Linux 12 (bookworm) x64 (Kernel:6.1.0-18-amd64)"_s);
 }
 
 TEST_F(UsageMonitorTest, TheAboutPageIsFilledEachTimeItIsChosen)
@@ -172,7 +178,7 @@ TEST_F(UsageMonitorTest, TheAboutPageIsFilledEachTimeItIsChosen)
     EXPECT_EQ(f[forms::kAboutUserNameLabel]->text(), u"steve"_s);
     EXPECT_EQ(f[forms::kAboutAppVersionLabel]->text(), u"1.1.2.1004"_s);
     EXPECT_EQ(f[forms::kAboutOfficialVersionLabel]->text(), u""_s) << "the update check has not answered";
-    EXPECT_EQ(f[forms::kAboutSystemLabel]->text(), u"Debian GNU/Linux 12 (bookworm) x64 (Kernel:6.1.0-18-amd64)"_s);
+    EXPECT_EQ(wholeText(forms::kAboutSystemLabel), u"Debian GNU/Linux 12 (bookworm) x64 (Kernel:6.1.0-18-amd64)"_s);
     EXPECT_EQ(memoryLabel(), u"5321MiB / 16259MiB"_s);
 
     UpdateInfo().LatestVersion = u"1.1.3.1100"_s;
@@ -182,7 +188,42 @@ TEST_F(UsageMonitorTest, TheAboutPageIsFilledEachTimeItIsChosen)
     choosePage(0);
     choosePage(kAboutPage);
     EXPECT_EQ(f[forms::kAboutOfficialVersionLabel]->text(), u"1.1.3.1100"_s);
-    EXPECT_EQ(f[forms::kAboutSystemLabel]->text(), u"Ubuntu 24.04 LTS aarch64 (Kernel:6.1.0-18-amd64)"_s);
+    EXPECT_EQ(wholeText(forms::kAboutSystemLabel), u"Ubuntu 24.04 LTS aarch64 (Kernel:6.1.0-18-amd64)"_s);
+}
+
+TEST_F(UsageMonitorTest, ASystemTextWiderThanItsLabelIsCutAndShownWholeAsTip)
+{
+    struct Case {
+        QByteArray prettyName;
+        QByteArray kernel;
+        QString whole;
+        bool cut;
+    };
+    const Case cases[] = {
+        {"Alpine Linux v3.19", "6.6.7", u"Alpine Linux v3.19 x64 (Kernel:6.6.7)"_s, false},
+        {"深度操作系统 23", "6.6.7", u"深度操作系统 23 x64 (Kernel:6.6.7)"_s, false},
+        {"Debian GNU/Linux 12 (bookworm)", "6.1.0-18-amd64", u"Debian GNU/Linux 12 (bookworm) x64 (Kernel:6.1.0-18-amd64)"_s,
+         true},
+        // A text that fits again after a cut one leaves no stale tool tip.
+        {"Alpine Linux v3.19", "6.6.7", u"Alpine Linux v3.19 x64 (Kernel:6.6.7)"_s, false},
+    };
+    gui::Form& f = startStepped();
+    const QLabel* label = f[forms::kAboutSystemLabel];
+    for (const Case& c : cases) {
+        root.write(u"etc/os-release"_s, "PRETTY_NAME=\"" + c.prettyName + "\"\n");
+        root.write(u"proc/sys/kernel/osrelease"_s, c.kernel + "\n");
+        choosePage(0);
+        choosePage(kAboutPage);
+        if (c.cut) {
+            EXPECT_TRUE(label->text().endsWith(u"…"_s)) << label->text().toStdString();
+            EXPECT_TRUE(c.whole.startsWith(label->text().chopped(1))) << label->text().toStdString();
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width());
+            EXPECT_EQ(label->toolTip(), c.whole);
+        } else {
+            EXPECT_EQ(label->text(), c.whole);
+            EXPECT_EQ(label->toolTip(), u""_s);
+        }
+    }
 }
 
 // The running machine, with the timer's own ticks: after two of them both
