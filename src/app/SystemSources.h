@@ -9,6 +9,6 @@
 const OsInfoSources& SystemSources();
 
 namespace testing {
-// Reads the system figures from these sources (nothing restores the running system).
+// Reads the system figures from these sources; std::nullopt goes back to the running system.
 void setSystemSources(std::optional<OsInfoSources> sources);
 } // namespace testing

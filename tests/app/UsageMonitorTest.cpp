@@ -146,7 +146,7 @@ TEST_F(UsageMonitorTest, ANewWindowMeasuresAfresh)
 
 TEST_F(UsageMonitorTest, TheMemoryLabelFollowsTheTicksOnlyWhileTheAboutPageIsShown)
 {
-    gui::Form& f = startStepped();
+    startStepped();
     tick();
     EXPECT_EQ(memoryLabel(), u"内存信息"_s) << "the About page was not shown";
 
