@@ -1,5 +1,6 @@
 #include "app/FileManagerPage.h"
 
+#include "app/AboutPage.h"
 #include "app/DashboardCounts.h"
 #include "app/Launcher.h"
 #include "gui/EventRegistry.h"
@@ -21,6 +22,9 @@ void OnMainTabChanged(int page)
     } else if (page == kLauncherSettingsPage) {
         FillCoreList();
         FillJavaList();
+    } else if (page == kAboutPage) {
+        if (gui::Form* f = app::mainForm())
+            FillAboutPage(*f);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "app/StyleCodeTool.h"
 #include "app/TaskHandlers.h"
 #include "app/TextConverterTool.h"
+#include "app/UsageMonitor.h"
 #include "gui/EventRegistry.h"
 
 void InstallAllHandlers(gui::EventRegistry& registry)
@@ -22,4 +23,5 @@ void InstallAllHandlers(gui::EventRegistry& registry)
     InstallScheduledTaskHandlers(registry);
     InstallStyleCodeHandlers(registry);
     InstallTextConverterHandlers(registry);
+    InstallUsageMonitorHandlers(registry);
 }

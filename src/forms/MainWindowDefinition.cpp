@@ -176,7 +176,7 @@ Units windowUnits()
     return {
         defineUnit(kTaskTimer, {.x = 824, .y = 0, .period = 0, .events = {0}}),
         defineUnit(kRestartTimer, {.x = 776, .y = 0, .period = 0, .events = {0}}),
-        {.name = "时钟_使用率", .kind = K::Timer, .x = 800, .y = 0, .period = 2000, .events = {0}},
+        defineUnit(kUsageTimer, {.x = 800, .y = 0, .period = 2000, .events = {0}}),
         defineUnit(kFileDialog, {.x = 752, .y = 0}),
         defineUnit(kStatusBar, {.x = 0, .y = 391, .w = 674, .h = 20,
          .items = {"Tips:", "欢迎使用 Velmoor 开服器，祝您开服愉快！", "CPU:100%", "RAM:100%"}}),
@@ -755,6 +755,11 @@ UnitDef aboutValue(const char* name, int row, const char* caption)
             .font = kAboutFont, .textColour = kDarkText};
 }
 
+UnitDef aboutValue(gui::TransparentLabelRef ref, int row, const char* caption)
+{
+    return defineUnit(ref, aboutValue(ref.name, row, caption));
+}
+
 UnitDef aboutRule(const char* name, int y)
 {
     return {.name = name, .kind = K::TransparentLabel, .parent = kTabs, .page = About,
@@ -778,15 +783,15 @@ Units aboutPage()
          .x = 384, .y = 111, .w = 80, .h = 174,
          .caption = "你好,\r\n\r\n软件名称:\r\n应用版本:\r\n官方版本:\r\n\r\n系统版本:\r\n内存信息:\r\n",
          .font = kAboutFont, .textColour = kGreyText},
-        {.name = "透明标签_关于_用户名", .kind = K::TransparentLabel, .parent = kTabs, .page = About,
-         .x = 426, .y = 108, .w = 372, .h = 24, .caption = "你好", .font = {kFace, 12, true}, .textColour = kDarkText},
+        defineUnit(kAboutUserNameLabel, {.parent = kTabs, .page = About, .x = 426, .y = 108, .w = 372, .h = 24,
+                                         .caption = "你好", .font = {kFace, 12, true}, .textColour = kDarkText}),
         aboutRule("透明标签39", aboutRow(1)),
         aboutValue("透明标签_关于_软件名称", 2, "[Quillorn] 我的世界Velmoor"),
-        aboutValue("透明标签_关于_应用版本", 3, "获取中..."),
-        aboutValue("透明标签_关于_官方版本", 4, "获取中..."),
+        aboutValue(kAboutAppVersionLabel, 3, "获取中..."),
+        aboutValue(kAboutOfficialVersionLabel, 4, "获取中..."),
         aboutRule("透明标签38", aboutRow(5)),
-        aboutValue("透明标签_关于_系统版本", 6, "系统版本"),
-        aboutValue("透明标签_关于_内存信息", 7, "内存信息"),
+        aboutValue(kAboutSystemLabel, 6, "系统版本"),
+        aboutValue(kAboutMemoryLabel, 7, "内存信息"),
         {.name = "透明标签_关于_内存信息1", .kind = K::TransparentLabel, .parent = kTabs, .page = About,
          .x = 458, .y = aboutRow(8), .w = 340, .h = kAboutRowHeight,
          .caption = "||||||||||||||||||||||||||||||||||||||||", .font = kBoldFont, .textColour = kAccent},

@@ -71,6 +71,11 @@ inline constexpr gui::TransparentLabelRef kModulesTileLabel{"透明标签_仪表
 inline constexpr gui::TransparentLabelRef kTasksTileLabel{"透明标签_仪表盘计划任务数量"};
 inline constexpr gui::TransparentLabelRef kCrashRestartLabel{"透明标签_仪表盘崩溃重启"};
 inline constexpr gui::TransparentLabelRef kFileManagerTitle{"透明标签_文件管理"};
+inline constexpr gui::TransparentLabelRef kAboutUserNameLabel{"透明标签_关于_用户名"};
+inline constexpr gui::TransparentLabelRef kAboutAppVersionLabel{"透明标签_关于_应用版本"};
+inline constexpr gui::TransparentLabelRef kAboutOfficialVersionLabel{"透明标签_关于_官方版本"};
+inline constexpr gui::TransparentLabelRef kAboutSystemLabel{"透明标签_关于_系统版本"};
+inline constexpr gui::TransparentLabelRef kAboutMemoryLabel{"透明标签_关于_内存信息"};
 
 inline constexpr gui::LinkRef kPluginsPageLink{"超级链接框_切换插件管理"};
 inline constexpr gui::LinkRef kModsPageLink{"超级链接框_切换模组管理"};
@@ -103,6 +108,7 @@ inline constexpr gui::TabRef kFileTabs{"选择夹_文件管理"};
 
 inline constexpr gui::TimerRef kTaskTimer{"时钟_计划任务"};
 inline constexpr gui::TimerRef kRestartTimer{"重启时钟"};
+inline constexpr gui::TimerRef kUsageTimer{"时钟_使用率"};
 
 // The window itself.
 inline constexpr gui::WindowRef kMainWindowUnit{kMainWindow};

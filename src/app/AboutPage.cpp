@@ -1,0 +1,43 @@
+#include "app/AboutPage.h"
+
+#include "app/SystemSources.h"
+#include "desktop/AboutPageTexts.h"
+#include "desktop/OsInfoObject.h"
+#include "forms/MainWindowUnits.h"
+#include "gui/Form.h"
+#include "web/UpdateInfo.h"
+
+#include <QLabel>
+
+namespace {
+
+void setLabel(const gui::Form& form, gui::TransparentLabelRef ref, const QString& text)
+{
+    ShowAboutText(form[ref], text);
+}
+
+} // namespace
+
+void ShowAboutText(QLabel* label, const QString& text)
+{
+    if (!label)
+        return;
+    // The value labels have room for a Windows edition name; a distribution's
+    // name with its kernel release often needs more. Cut it visibly and keep
+    // the whole text at hand.
+    const QString shown = label->fontMetrics().elidedText(text, Qt::ElideRight, label->width());
+    label->setText(shown);
+    label->setToolTip(shown == text ? QString() : text);
+}
+
+void FillAboutPage(gui::Form& form)
+{
+    const OsInfoObject os(SystemSources());
+    const UpdateInfoRecord& info = UpdateInfo();
+    const AboutPageTexts texts = BuildAboutPageTexts(os, info.LocalVersion, info.LatestVersion);
+    setLabel(form, forms::kAboutUserNameLabel, texts.userName);
+    setLabel(form, forms::kAboutAppVersionLabel, texts.appVersion);
+    setLabel(form, forms::kAboutOfficialVersionLabel, texts.officialVersion);
+    setLabel(form, forms::kAboutSystemLabel, texts.systemText);
+    setLabel(form, forms::kAboutMemoryLabel, texts.memoryText);
+}

@@ -1,0 +1,26 @@
+#include "app/SystemSources.h"
+
+namespace {
+
+std::optional<OsInfoSources>& overridden()
+{
+    static std::optional<OsInfoSources> sources;
+    return sources;
+}
+
+} // namespace
+
+const OsInfoSources& SystemSources()
+{
+    static const OsInfoSources running;
+    return overridden() ? *overridden() : running;
+}
+
+namespace testing {
+
+void setSystemSources(std::optional<OsInfoSources> sources)
+{
+    overridden() = std::move(sources);
+}
+
+} // namespace testing
