@@ -6,6 +6,8 @@
 #include "app/FileManagerPage.h"
 #include "app/PlayerList.h"
 #include "app/RunHandlers.h"
+#include "app/ServerPropertiesPage.h"
+#include "app/GameRulesTool.h"
 #include "app/TaskHandlers.h"
 #include "gui/EventRegistry.h"
 
@@ -18,4 +20,6 @@ void InstallAllHandlers(gui::EventRegistry& registry)
     InstallConsoleHandlers(registry);
     InstallFileManagerPageHandlers(registry);
     InstallScheduledTaskHandlers(registry);
+    InstallServerPropertiesHandlers(registry);
+    InstallGameRuleHandlers(registry);
 }

@@ -22,6 +22,8 @@ inline constexpr gui::ButtonRef kBatchScriptButton{"按钮_工具箱_生成BAT�
 inline constexpr gui::ButtonRef kShellScriptButton{"按钮_工具箱_生成SH脚本"};
 inline constexpr gui::ButtonRef kApplySubtitleButton{"按钮_应用自定义副标题"};
 inline constexpr gui::ButtonRef kRestoreSubtitleButton{"按钮_还原自定义副标题"};
+inline constexpr gui::ButtonRef kApplyGameRuleButton{"按钮_工具箱_应用规则"};
+inline constexpr gui::ButtonRef kShowRconPasswordButton{"按钮_工具箱_RCON密码查看"};
 
 inline constexpr gui::CheckBoxRef kD64Box{"选择框_d64模式"};
 inline constexpr gui::CheckBoxRef kDfmlBox{"选择框_dfml模式"};
@@ -43,6 +45,8 @@ inline constexpr gui::ComboRef kCoreList{"组合框_服务端核心列表"};
 inline constexpr gui::ComboRef kMemoryUnitCombo{"组合框_内存单位"};
 inline constexpr gui::ComboRef kQuickCommandCombo{"组合框_快捷命令"};
 inline constexpr gui::ComboRef kTaskKindCombo{"组合框_任务类型"};
+inline constexpr gui::ComboRef kGameRuleList{"组合框_工具箱_选择规则"};
+inline constexpr gui::ComboRef kGameRuleSwitch{"组合框_工具箱_规则值"};
 
 inline constexpr gui::EditRef kSendBox{"编辑框_发送消息"};
 inline constexpr gui::EditRef kMaxMemoryEdit{"编辑框_最大内存"};
@@ -54,6 +58,10 @@ inline constexpr gui::EditRef kCustomCommandEdit{"编辑框_自定义命令任�
 inline constexpr gui::EditRef kTaskHoursEdit{"编辑框_计划任务_时"};
 inline constexpr gui::EditRef kTaskMinutesEdit{"编辑框_计划任务_分"};
 inline constexpr gui::EditRef kTaskSecondsEdit{"编辑框_计划任务_秒"};
+inline constexpr gui::EditRef kGameRuleNumberEdit{"编辑框_工具箱_规则数值"};
+inline constexpr gui::EditRef kServerPortEdit{"编辑框_服务器端口"};
+inline constexpr gui::EditRef kRconPortEdit{"编辑框_工具箱_RCON端口"};
+inline constexpr gui::EditRef kRconPasswordEdit{"编辑框_工具箱_RCON密码"};
 
 inline constexpr gui::FileDialogRef kFileDialog{"通用对话框"};
 
