@@ -5,6 +5,7 @@
 
 #include "support/MainWindowFixture.h"
 #include "support/ServerRunFixture.h"
+#include "support/Typing.h"
 
 #include "config/ServerPropertiesDocument.h"
 #include "runtime/QtPrinters.h"
@@ -15,7 +16,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStringEncoder>
@@ -113,23 +113,13 @@ protected:
         ASSERT_EQ(box->currentIndex(), index);
     }
 
-    // Replaces the box's text by typing; characters outside ASCII arrive as
-    // an input method sends them.
+    // Replaces the box's text by typing.
     void retype(QLineEdit* box, const QString& text)
     {
         box->setFocus();
         box->selectAll();
         QTest::keyClick(box, Qt::Key_Backspace);
-        for (const QChar ch : text) {
-            if (ch.unicode() < 0x80) {
-                QTest::keyClick(box, ch.toLatin1());
-            } else {
-                QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-                QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-                QCoreApplication::sendEvent(box, &press);
-                QCoreApplication::sendEvent(box, &release);
-            }
-        }
+        typeText(box, text);
     }
 };
 
@@ -443,9 +433,7 @@ TEST_F(ServerRewritesPropertiesTest, ChangeAfterTheServersRewriteKeepsItsFile)
     motd->setFocus();
     motd->selectAll();
     QTest::keyClick(motd, Qt::Key_Backspace);
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, u"服"_s);
-    QCoreApplication::sendEvent(motd, &press);
-    QTest::keyClicks(motd, u" A"_s);
+    typeText(motd, u"服 A"_s);
 
     QByteArray expected = rewritten;
     expected.replace("\nmotd=Tarnwick Minecraft Server\n", "\nmotd=\\u670D A\n");
