@@ -348,6 +348,39 @@ TEST_F(ServerPropertiesPageTest, ForeignFileKeepsItsBytes)
     EXPECT_EQ(properties(), foreign + "\r\npvp=false\r\n");
 }
 
+// Damaged files: a last line cut short, mixed and lone line ends, bytes that
+// are no text. The change lands in its value; every other byte stays.
+TEST_F(ServerPropertiesPageTest, DamagedFileIsChangedInPlace)
+{
+    struct Case {
+        QByteArray bytes;
+        const char* unit;
+        int item;
+        QString typed;
+        QByteArray expected;
+    };
+    const QList<Case> cases{
+        {"motd=a\r\npvp=tr", "组合框_启用PVP", 1, {}, "motd=a\r\npvp=false"},
+        {"a=1\r\npvp=true\nb=2\r", "组合框_启用PVP", 1, {}, "a=1\r\npvp=false\nb=2\r"},
+        {"pvp=true\rmotd=old\r", "编辑框_MOTD", -1, u"新 MOTD"_s, "pvp=true\rmotd=\\u65B0 MOTD\r"},
+        {"level-name=\xff\xfe\x01\r\nmotd=old", "编辑框_MOTD", -1, u"中"_s,
+         "level-name=\xff\xfe\x01\r\nmotd=\\u4E2D"},
+        {"#only a comment", "组合框_启用PVP", 1, {}, "#only a comment\npvp=false\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes.toStdString());
+        writeProperties(c.bytes);
+        open();
+        if (c.item >= 0)
+            choose(combo(c.unit), c.item);
+        else
+            retype(edit(c.unit), c.typed);
+        EXPECT_EQ(properties(), c.expected);
+        app::UnloadMainWindow();
+        ReleaseGlobalObjects();
+    }
+}
+
 // The server folder may not be made (a file holds its name): nothing is
 // written anywhere and the user is told.
 TEST_F(ServerPropertiesPageTest, TemplateThatCannotBeMadeIsTold)
