@@ -7,11 +7,13 @@
 #include "gui/Form.h"
 #include "gui/widgets/TabControl.h"
 #include "app/LaunchSettings.h"
+#include "app/ServerPropertiesPage.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 constexpr int kDashboardPage = 0;
+constexpr int kServerPropertiesPage = 2;
 constexpr int kLauncherSettingsPage = 6;
 } // namespace
 
@@ -19,6 +21,9 @@ void OnMainTabChanged(int page)
 {
     if (page == kDashboardPage) {
         RefreshDashboardCounts();
+    } else if (page == kServerPropertiesPage) {
+        if (gui::Form* f = app::mainForm())
+            LoadServerProperties(*f);
     } else if (page == kLauncherSettingsPage) {
         FillCoreList();
         FillJavaList();

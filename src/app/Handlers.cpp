@@ -7,6 +7,8 @@
 #include "app/PlayerList.h"
 #include "app/RunHandlers.h"
 #include "app/StyleCodeTool.h"
+#include "app/ServerPropertiesPage.h"
+#include "app/GameRulesTool.h"
 #include "app/TaskHandlers.h"
 #include "app/TextConverterTool.h"
 #include "app/UsageMonitor.h"
@@ -24,4 +26,6 @@ void InstallAllHandlers(gui::EventRegistry& registry)
     InstallStyleCodeHandlers(registry);
     InstallTextConverterHandlers(registry);
     InstallUsageMonitorHandlers(registry);
+    InstallServerPropertiesHandlers(registry);
+    InstallGameRuleHandlers(registry);
 }

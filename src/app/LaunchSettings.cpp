@@ -2,7 +2,7 @@
 
 #include "runtime/LaunchCommand.h"
 
-#include "config/ServerProperties.h"
+#include "app/ServerPropertiesPage.h"
 #include "app/Launcher.h"
 #include "core/ProgramFolder.h"
 #include "app/Settings.h"
@@ -160,5 +160,5 @@ void InstallCoreJar()
 
 void SetPropertyMaxPlayers()
 {
-    SetPropertyValue(u"max-players"_s, form().edit(u"编辑框_游戏玩家上限"_s)->text());
+    SaveServerProperty(u"max-players"_s, form().edit(u"编辑框_游戏玩家上限"_s)->text());
 }

@@ -5,7 +5,7 @@
 #include "app/Settings.h"
 #include "gui/ShellOpen.h"
 #include "app/WindowTitles.h"
-#include "config/ServerProperties.h"
+#include "app/ServerPropertiesPage.h"
 #include "app/GlobalObjects.h"
 #include "gui/ListViewColours.h"
 #include "desktop/TaskbarButton.h"
@@ -169,7 +169,7 @@ void HandleMainWindowCreated()
     RebuildConsoleKeywordStyles(f.checkBox(u"选择框_文本上色"_s)->isChecked());
 
     // 10. Server properties, tasks, dashboard, tip and slogan.
-    LoadServerProperties();
+    LoadServerProperties(f);
     LoadTasks();
     RefreshDashboardCounts();
     RotateTips();

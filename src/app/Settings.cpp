@@ -246,10 +246,6 @@ void InstallSettingsHandlers(gui::EventRegistry& r)
         r.on(QString::fromUtf8(radio), 0, [] { writeCountdownSaveType(); });
     r.on(u"单选框_使用GB2312编码"_s, 0, [] { WriteSetting(u"Encode"_s, u"Type"_s, u"1"_s); });
     r.on(u"单选框_使用UTF8编码"_s, 0, [] { WriteSetting(u"Encode"_s, u"Type"_s, u"0"_s); });
-    r.on(u"单选框_数字格式配置文件"_s, 0, [] { WriteSetting(u"Properties"_s, u"Type"_s, u"1"_s); });
-    // The properties editor will also convert the loaded values; until it is
-    // built, the English format is at least remembered.
-    r.on(u"单选框_英文格式配置文件"_s, 0, [] { WriteSetting(u"Properties"_s, u"Type"_s, u"0"_s); });
     r.on(u"选择框_禁止托盘"_s, 0,
          [] { WriteSetting(u"Window"_s, u"Minimize"_s, BoolText(checked(u"选择框_禁止托盘"_s))); });
     r.on(u"选择框_启动自动开服"_s, 0,

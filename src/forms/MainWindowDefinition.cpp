@@ -130,6 +130,13 @@ UnitDef propEdit(gui::EditRef ref, int cell)
     return defineUnit(ref, propEdit(ref.name, cell));
 }
 
+UnitDef propDigitsEdit(gui::EditRef ref, int cell)
+{
+    UnitDef def = propEdit(ref, cell);
+    def.flags = gui::DigitsOnly;
+    return def;
+}
+
 // A colour swatch of the style-code group: its code character on its colour,
 // copied when the left button is released over it.
 UnitDef swatch(const char* name, int index, const char* code, int colour, int text)
@@ -353,7 +360,7 @@ Units propertiesPage()
         propCaption("透明标签2", 15, "服务器种子:"),
         propEdit("编辑框_服务器种子", 15),
         propCaption("透明标签15", 16, "服务器端口:"),
-        propEdit("编辑框_服务器端口", 16),
+        propDigitsEdit(kServerPortEdit, 16),
         propCaption("透明标签16", 17, "出生点保护:"),
         propEdit("编辑框_出生点保护", 17),
         propCaption("透明标签17", 18, "主世界名称:"),
@@ -558,7 +565,7 @@ Units toolboxPage()
          .x = 10, .y = 220, .w = 400, .h = 88, .caption = "游戏规则"},
         {.name = "透明标签61", .kind = K::TransparentLabel, .parent = "分组框13",
          .x = 12, .y = 24, .w = 376, .h = 20, .caption = "选择规则 ([加入版本] 规则介绍 : 默认值):     应用值:"},
-        {.name = "组合框_工具箱_选择规则", .kind = K::ComboBox, .parent = "分组框13",
+        defineUnit(kGameRuleList, {.parent = "分组框13",
          .x = 12, .y = 48, .w = 232, .h = 25,
          .items = {"— 玩家相关 —",
                    "[1.9] 禁用鞘翅移动监测 : 关",
@@ -598,13 +605,13 @@ Units toolboxPage()
                    "— 杂项相关 —",
                    "[1.12] 命令连锁执行数量限制 : 65536",
                    "[未知] 简化调试信息 : 关"},
-         .selected = 0, .events = {0}},
-        {.name = "组合框_工具箱_规则值", .kind = K::ComboBox, .parent = "分组框13",
-         .x = 252, .y = 48, .w = 70, .h = 25, .items = {"开启", "关闭"}, .selected = 0},
-        {.name = "编辑框_工具箱_规则数值", .kind = K::EditBox, .parent = "分组框13",
-         .x = 252, .y = 48, .w = 70, .h = 25, .visible = false},
-        {.name = "按钮_工具箱_应用规则", .kind = K::Button, .parent = "分组框13",
-         .x = 329, .y = 47, .w = 60, .h = 27, .caption = "应用", .events = {0}},
+         .selected = 0, .events = {0}}),
+        defineUnit(kGameRuleSwitch, {.parent = "分组框13",
+         .x = 252, .y = 48, .w = 70, .h = 25, .items = {"开启", "关闭"}, .selected = 0}),
+        defineUnit(kGameRuleNumberEdit, {.parent = "分组框13",
+         .x = 252, .y = 48, .w = 70, .h = 25, .visible = false, .flags = gui::DigitsOnly}),
+        defineUnit(kApplyGameRuleButton, {.parent = "分组框13",
+         .x = 329, .y = 47, .w = 60, .h = 27, .caption = "应用", .events = {0}}),
         {.name = "超级链接框4", .kind = K::Hyperlink, .parent = "分组框13",
          .x = 57, .y = -3, .w = 64, .h = 20, .caption = "规则Wiki", .target = maker::kGameRuleWiki},
 
@@ -614,12 +621,12 @@ Units toolboxPage()
         {.name = "透明标签65", .kind = K::TransparentLabel, .parent = "分组框15",
          .x = 6, .y = 24, .w = 390, .h = 20,
          .caption = "RCON端口:                RCON密码:                          RCON状态:", .font = {kFace, 11, false}},
-        {.name = "编辑框_工具箱_RCON端口", .kind = K::EditBox, .parent = "分组框15",
-         .x = 12, .y = 48, .w = 120, .h = 25, .events = {0}},
-        {.name = "编辑框_工具箱_RCON密码", .kind = K::EditBox, .parent = "分组框15",
-         .x = 140, .y = 48, .w = 108, .h = 25, .flags = gui::Password, .events = {0}},
-        {.name = "按钮_工具箱_RCON密码查看", .kind = K::Button, .parent = "分组框15",
-         .x = 252, .y = 47, .w = 48, .h = 27, .caption = "查看", .events = {0}},
+        defineUnit(kRconPortEdit, {.parent = "分组框15",
+         .x = 12, .y = 48, .w = 120, .h = 25, .flags = gui::DigitsOnly, .events = {0}}),
+        defineUnit(kRconPasswordEdit, {.parent = "分组框15",
+         .x = 140, .y = 48, .w = 108, .h = 25, .flags = gui::Password, .events = {0}}),
+        defineUnit(kShowRconPasswordButton, {.parent = "分组框15",
+         .x = 252, .y = 47, .w = 48, .h = 27, .caption = "查看", .events = {0}}),
         {.name = "组合框_工具箱_RCON状态", .kind = K::ComboBox, .parent = "分组框15",
          .x = 306, .y = 48, .w = 82, .h = 25, .items = {"启用", "禁用"}, .selected = -1, .events = {0}},
 

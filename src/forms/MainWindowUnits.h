@@ -25,6 +25,8 @@ inline constexpr gui::ButtonRef kRestoreSubtitleButton{"按钮_还原自定义�
 inline constexpr gui::ButtonRef kConvertButton{"按钮_工具箱_编码转换"};
 inline constexpr gui::ButtonRef kCopyConversionButton{"按钮_工具箱_复制转换结果"};
 inline constexpr gui::ButtonRef kStylePrefixButton{"按钮_样式代码_颜色符号"};
+inline constexpr gui::ButtonRef kApplyGameRuleButton{"按钮_工具箱_应用规则"};
+inline constexpr gui::ButtonRef kShowRconPasswordButton{"按钮_工具箱_RCON密码查看"};
 
 inline constexpr gui::CheckBoxRef kD64Box{"选择框_d64模式"};
 inline constexpr gui::CheckBoxRef kDfmlBox{"选择框_dfml模式"};
@@ -48,6 +50,8 @@ inline constexpr gui::ComboRef kQuickCommandCombo{"组合框_快捷命令"};
 inline constexpr gui::ComboRef kTaskKindCombo{"组合框_任务类型"};
 inline constexpr gui::ComboRef kConversionCombo{"组合框_工具箱_编码类型"};
 inline constexpr gui::ComboRef kStylePrefixCombo{"组合框_样式代码_颜色符号"};
+inline constexpr gui::ComboRef kGameRuleList{"组合框_工具箱_选择规则"};
+inline constexpr gui::ComboRef kGameRuleSwitch{"组合框_工具箱_规则值"};
 
 inline constexpr gui::EditRef kSendBox{"编辑框_发送消息"};
 inline constexpr gui::EditRef kMaxMemoryEdit{"编辑框_最大内存"};
@@ -61,6 +65,10 @@ inline constexpr gui::EditRef kTaskMinutesEdit{"编辑框_计划任务_分"};
 inline constexpr gui::EditRef kTaskSecondsEdit{"编辑框_计划任务_秒"};
 inline constexpr gui::EditRef kConversionSourceEdit{"编辑框_工具箱_编码原内容"};
 inline constexpr gui::EditRef kConversionResultEdit{"编辑框_工具箱_编码转换结果"};
+inline constexpr gui::EditRef kGameRuleNumberEdit{"编辑框_工具箱_规则数值"};
+inline constexpr gui::EditRef kServerPortEdit{"编辑框_服务器端口"};
+inline constexpr gui::EditRef kRconPortEdit{"编辑框_工具箱_RCON端口"};
+inline constexpr gui::EditRef kRconPasswordEdit{"编辑框_工具箱_RCON密码"};
 
 inline constexpr gui::FileDialogRef kFileDialog{"通用对话框"};
 

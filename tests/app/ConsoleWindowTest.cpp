@@ -180,7 +180,8 @@ TEST_F(ConsoleWindowTest, MenuCommandsReachTheServerExactly)
     click("按钮_关闭服务器");
     ASSERT_TRUE(waitForStatus(u"[Offline]"_s));
     EXPECT_TRUE(rows().isEmpty());
-    EXPECT_EQ(f.label(u"透明标签_仪表盘玩家数据"_s)->text(), u"0/"_s);
+    // The limit comes from server.properties, made from the template at start.
+    EXPECT_EQ(f.label(u"透明标签_仪表盘玩家数据"_s)->text(), u"0/20"_s);
 }
 
 TEST_F(ConsoleWindowTest, TheBoxKeepsTheNewestLinesAndAStartClearsIt)

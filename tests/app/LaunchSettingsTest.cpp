@@ -5,7 +5,7 @@
 
 #include "support/MainWindowFixture.h"
 
-#include "config/ServerProperties.h"
+#include "config/ServerPropertiesDocument.h"
 #include "core/IniFile.h"
 #include "app/StartScriptButtons.h"
 #include "runtime/StartScripts.h"
@@ -145,7 +145,9 @@ TEST_F(LaunchSettingsTest, ScriptButtonsWriteBothFiles)
     writeConfig("[Window]\nFirsttime=false\n");
     gui::Form& f = start();
     f.tab(u"选择夹_主要"_s)->setCurrentIndex(5);
-    // Without a server folder nothing is written.
+    // Without a server folder nothing is written (the start made one for
+    // server.properties).
+    ASSERT_TRUE(QDir(programDir.filePath(u"server"_s)).removeRecursively());
     EXPECT_FALSE(GenerateStartScript(1));
     QDir().mkpath(programDir.filePath(u"server"_s));
     QTest::mouseClick(f.button(u"按钮_工具箱_生成BAT脚本"_s), Qt::LeftButton);
@@ -189,11 +191,16 @@ TEST_F(LaunchSettingsTest, PlayerLimitBoxWritesMaxPlayers)
     gui::Form& f = start();
     f.tab(u"选择夹_主要"_s)->setCurrentIndex(2);
     QLineEdit* limit = f.edit(u"编辑框_游戏玩家上限"_s);
+    EXPECT_EQ(limit->text(), u"20"_s);
     limit->setFocus();
+    limit->selectAll();
     QTest::keyClicks(limit, u"50"_s);
     EXPECT_EQ(readAll(server(u"server.properties"_s)),
               QByteArray("#Minecraft server properties\nmotd=A Minecraft Server\nmax-players=50\n"));
-    EXPECT_FALSE(SetPropertyValue(u"motd"_s, u"two\nlines"_s));
+    // A line break in a value never makes a line of its own.
+    EXPECT_EQ(SharedServerProperties().SetPropertyValue(u"motd"_s, u"two\nlines"_s), QString());
+    EXPECT_EQ(readAll(server(u"server.properties"_s)),
+              QByteArray("#Minecraft server properties\nmotd=twolines\nmax-players=50\n"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/MainWindowFixture.h"
+#include "support/Typing.h"
 
 #include "gui/widgets/LogView.h"
 #include "gui/widgets/StatusBar.h"
@@ -88,17 +89,7 @@ protected:
         QLineEdit* box = form->edit(QStringLiteral("编辑框_发送消息"));
         box->setFocus();
         QCoreApplication::processEvents();
-        for (const QChar ch : text) {
-            if (ch.unicode() < 0x80) {
-                QTest::keyClick(box, ch.toLatin1());
-            } else {
-                // What an input method delivers: a key event carrying the text.
-                QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-                QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-                QCoreApplication::sendEvent(box, &press);
-                QCoreApplication::sendEvent(box, &release);
-            }
-        }
+        typeText(box, text);
         QTest::keyClick(box, Qt::Key_Return);
     }
 };

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+namespace gui {
+class EventRegistry;
+class Form;
+} // namespace gui
+
+// The server.properties editor: page 2 of the main tabs, the RCON group of
+// the toolbox and the value format radios of the launcher settings page.
+
+// Makes server.properties from the template when it is missing, reads it and
+// fills every editor control from it. Filling fires no handler, so loading
+// writes nothing. A file that cannot be read leaves the controls as they were
+// and the status bar says why.
+void LoadServerProperties(gui::Form& form);
+
+// Sets one key of the shared document and saves the file. A refused or failed
+// save is told in the status bar; returns whether the file holds the value.
+bool SaveServerProperty(const QString& key, const QString& value, int mode = 0, const QString& marker = {});
+
+// The change handlers of the property controls (but the player limit, which
+// the launch settings own), the password view button and the format radios.
+void InstallServerPropertiesHandlers(gui::EventRegistry& registry);
