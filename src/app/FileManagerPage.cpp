@@ -6,6 +6,7 @@
 #include "gui/Form.h"
 #include "gui/widgets/TabControl.h"
 #include "app/LaunchSettings.h"
+#include "app/Notices.h"
 
 using namespace Qt::StringLiterals;
 
@@ -18,6 +19,8 @@ void OnMainTabChanged(int page)
 {
     if (page == kDashboardPage) {
         RefreshDashboardCounts();
+        RotateTips();
+        PickSlogan();
     } else if (page == kLauncherSettingsPage) {
         FillCoreList();
         FillJavaList();

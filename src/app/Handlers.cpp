@@ -1,6 +1,10 @@
 #include "app/Handlers.h"
 
+#include "app/AddressTile.h"
 #include "app/MainWindowShell.h"
+#include "app/Notices.h"
+#include "app/SelfUpdate.h"
+#include "app/UpdateCheck.h"
 #include "app/Settings.h"
 #include "app/TrayMenu.h"
 #include "app/FileManagerPage.h"
@@ -18,4 +22,8 @@ void InstallAllHandlers(gui::EventRegistry& registry)
     InstallConsoleHandlers(registry);
     InstallFileManagerPageHandlers(registry);
     InstallScheduledTaskHandlers(registry);
+    InstallNoticeHandlers(registry);
+    InstallUpdateCheckHandlers(registry);
+    InstallSelfUpdateHandlers(registry);
+    InstallAddressTileHandlers(registry);
 }

@@ -10,6 +10,7 @@
 #include "gui/Translations.h"
 #include "gui/widgets/FormWindow.h"
 #include "support/MessageBoxes.h"
+#include "web/support/ServiceBaseOverride.h"
 
 #include <gtest/gtest.h>
 
@@ -38,13 +39,19 @@ protected:
         // A routine registered before the program's own, so the count shows how
         // often the list ran.
         gui::registerExitRoutine(&countExit);
+        // The start-up asks the web services; here they never answer.
+        ServiceBaseOverride::leaveServicesUnanswered(services);
+        serviceBase.pointAt(services.base());
     }
     void TearDown() override
     {
         gui::testing::resetExitRoutines();
         testing::setProgramFolder(QString());
+        serviceBase.restore();
     }
     QTemporaryDir dir;
+    LocalHttpServer services;
+    ServiceBaseOverride serviceBase;
 };
 
 TEST_F(StartProgramTest, ClosingTheWindowEndsWithZeroAndReleasesOnce)
