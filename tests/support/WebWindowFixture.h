@@ -1,0 +1,59 @@
+#pragma once
+
+#include "support/MainWindowFixture.h"
+
+#include "forms/MainWindowUnits.h"
+#include "gui/widgets/Hyperlink.h"
+#include "gui/widgets/LogView.h"
+#include "web/ServiceAddresses.h"
+
+#include <QTcpServer>
+#include <QTest>
+
+#include <functional>
+
+// The real main window against the local web services: replies as the test
+// sets them, and the ways to wait for their answers.
+class WebWindowFixture : public MainWindowFixture {
+protected:
+    static constexpr int kDeadlineMs = 10000;
+
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        writeConfig("[Window]\r\nFirsttime=false\r\n");
+    }
+
+    static bool waitFor(const std::function<bool()>& condition, int ms = kDeadlineMs)
+    {
+        return QTest::qWaitFor(condition, ms);
+    }
+
+    void reply(const char* path, const QByteArray& body, int status = 200,
+               LocalHttpServer::Shape shape = LocalHttpServer::Shape::Normal)
+    {
+        services.setReply(path, {status, body, shape});
+    }
+
+    // Every service address points at a loopback port nobody listens on.
+    void refuseConnections()
+    {
+        QTcpServer probe;
+        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+        const quint16 port = probe.serverPort();
+        probe.close();
+        serviceBase.pointAt(QStringLiteral("http://127.0.0.1:%1").arg(port));
+    }
+
+    const QList<TrayIcon::Balloon>& balloons() const { return Globals()->trayIcon->balloons(); }
+    bool waitForBalloons(int count)
+    {
+        return waitFor([&] { return balloons().size() >= count; });
+    }
+
+    // A left press on a link, as the user clicks it.
+    static void press(QWidget* w) { QTest::mousePress(w, Qt::LeftButton, {}, QPoint(2, 2)); }
+    static void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(2, 2)); }
+
+    QString console() const { return (*form)[forms::kConsoleBox]->plainText(); }
+};
