@@ -7,6 +7,8 @@
 #include "gui/widgets/LogView.h"
 #include "web/ServiceAddresses.h"
 
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QTcpServer>
 #include <QTest>
 
@@ -43,6 +45,18 @@ protected:
         const quint16 port = probe.serverPort();
         probe.close();
         serviceBase.pointAt(QStringLiteral("http://127.0.0.1:%1").arg(port));
+    }
+
+    // A request of the test's own to the local server, answered: a request the
+    // program had sent before it has reached the server by then.
+    bool roundTrip()
+    {
+        services.setReply("/probe", {200, "ok", LocalHttpServer::Shape::Normal});
+        QNetworkAccessManager manager;
+        QNetworkReply* probe = manager.get(QNetworkRequest(services.url("/probe")));
+        const bool answered = waitFor([probe] { return probe->isFinished(); });
+        delete probe;
+        return answered;
     }
 
     const QList<TrayIcon::Balloon>& balloons() const { return Globals()->trayIcon->balloons(); }
