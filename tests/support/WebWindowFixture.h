@@ -14,6 +14,20 @@
 
 #include <functional>
 
+// What the version service offers, as its reply's JSON.
+struct VersionOffer {
+    QByteArray version = "1.1.3.1000";
+    QByteArray download;
+    QByteArray md5;
+    QByteArray release = "https://www.quillorn.example/release";
+
+    QByteArray json() const
+    {
+        return R"({"data":{"version":")" + version + R"(","download":")" + download + R"(","release":")" + release
+            + R"(","slogan":"Go!"},"verify":{"md5":")" + md5 + R"("},"updatelog":{"add":["new things"]}})";
+    }
+};
+
 // The real main window against the local web services: replies as the test
 // sets them, and the ways to wait for their answers.
 class WebWindowFixture : public MainWindowFixture {
