@@ -113,7 +113,11 @@ TEST_F(SelfUpdateTest, EveryFailedOrRefusedDownloadLeavesNothingAndSaysWhy)
         {"version climbing out", [](VersionOffer& o) { o.version = "../1.1.3"; }, good, FileFailedMessage()},
         {"version with a name character Windows forbids", [](VersionOffer& o) { o.version = "1.1:3"; }, good,
          FileFailedMessage()},
+        {"transfer that stops past the time-out", {}, with(LocalHttpServer::Shape::Stalled), ReadFailedMessage()},
+        {"no server at the address", [&](VersionOffer& o) { o.download = (refusedBase() + u"/new"_s).toUtf8(); }, good,
+         OpenAddressFailedMessage()},
     };
+    webTimeoutMs = 1500;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         VersionOffer offer = offerFor(file);
@@ -259,6 +263,13 @@ TEST_F(SelfUpdateStartTest, AMatchingFileIsStartedAndTheLauncherEndsThroughItsEx
     offer.download = services.url(kDownloadPath).toString().toUtf8();
     offer.md5 = Md5Text(program, true).toLatin1();  // either case is accepted
     services.setReply(kVersionPath, {200, offer.json()});
+    // An older download of the same version is replaced.
+    const QString target = dir.filePath(u"[1.1.3.1000]"_s + QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+    {
+        QFile old(target);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("an older download");
+    }
 
     bool clicked = false;
     QTimer driver;
@@ -279,8 +290,10 @@ TEST_F(SelfUpdateStartTest, AMatchingFileIsStartedAndTheLauncherEndsThroughItsEx
     EXPECT_TRUE(clicked);
     EXPECT_EQ(exitCalls(), 1);
     EXPECT_TRUE(messages.isEmpty());
-    const QString target = dir.filePath(u"[1.1.3.1000]"_s + QFileInfo(QCoreApplication::applicationFilePath()).fileName());
     EXPECT_TRUE(QFileInfo(target).isExecutable());
+    QFile installed(target);
+    ASSERT_TRUE(installed.open(QIODevice::ReadOnly));
+    EXPECT_EQ(installed.readAll(), program);
     EXPECT_FALSE(QFile::exists(target + u".part"_s));
     const QString marker = dir.filePath(u"marker.txt"_s);
     EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(marker); }, 10000));

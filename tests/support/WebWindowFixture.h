@@ -51,15 +51,16 @@ protected:
         services.setReply(path, {status, body, shape});
     }
 
-    // Every service address points at a loopback port nobody listens on.
-    void refuseConnections()
+    // A loopback address nobody listens on: connections to it are refused.
+    static QString refusedBase()
     {
         QTcpServer probe;
-        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
-        const quint16 port = probe.serverPort();
-        probe.close();
-        serviceBase.pointAt(QStringLiteral("http://127.0.0.1:%1").arg(port));
+        EXPECT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+        return QStringLiteral("http://127.0.0.1:%1").arg(probe.serverPort());
     }
+
+    // Every service address points at such an address.
+    void refuseConnections() { serviceBase.pointAt(refusedBase()); }
 
     // A request of the test's own to the local server, answered: a request the
     // program had sent before it has reached the server by then.
