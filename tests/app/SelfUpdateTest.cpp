@@ -214,6 +214,23 @@ TEST_F(SelfUpdateTest, OnceTheFileIsInTheCheckCannotBeCancelled)
     expectLauncherBack();
 }
 
+TEST_F(SelfUpdateTest, AVerifiedFileThatCannotStartIsReportedAndTheLauncherStays)
+{
+    const QByteArray unstartable = "#!/nonexistent/interpreter\n";
+    services.setReply(kDownloadPath, {200, unstartable, LocalHttpServer::Shape::Normal, "application/octet-stream"});
+    openUpdateWindow(offerFor(unstartable));
+    ASSERT_TRUE(waitForEnd());
+    const QString target = programDir.filePath(u"[1.1.3.1000]unit_tests"_s);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.first().text.contains(target)) << messages.first().text.toStdString();
+    EXPECT_EQ(messages.first().icon, gui::MsgIcon::Warning);
+    // The checked file stays for the user to start; nothing unchecked is left.
+    EXPECT_EQ(leftBehind(), QStringList{u"[1.1.3.1000]unit_tests"_s});
+    EXPECT_EQ(UpdateWindowForm(), nullptr);
+    EXPECT_TRUE(form->window()->isVisible());
+    EXPECT_EQ(app::mainForm(), form);
+}
+
 class SelfUpdateWhileServerRunsTest : public ServerRunFixture {};
 
 TEST_F(SelfUpdateWhileServerRunsTest, TheUpdateIsRefusedWhileAServerRuns)
