@@ -25,6 +25,7 @@
 #include "runtime/ServerProcess.h"
 #include "app/ServerStart.h"
 #include "runtime/ServerState.h"
+#include "web/ServiceAddresses.h"
 
 #include <QApplication>
 #include <QDir>
@@ -291,6 +292,10 @@ int main(int argc, char** argv)
         config.write("[Window]\r\nFirsttime=false\r\n");
     config.close();
     gui::testing::setMessageResponder([](const gui::MessageRequest&) { return gui::MsgResult::Cancel; });
+    // The window's start-up asks the web services: here a loopback port that
+    // nobody serves, so nothing leaves the machine.
+    qputenv(kServiceBaseVariable, "http://127.0.0.1:9");
+    ReadServiceBase();
 
     BuildGlobalObjects();
     app::LoadMainWindow();

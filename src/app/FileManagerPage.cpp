@@ -8,6 +8,7 @@
 #include "gui/widgets/TabControl.h"
 #include "app/LaunchSettings.h"
 #include "app/ServerPropertiesPage.h"
+#include "app/Notices.h"
 
 using namespace Qt::StringLiterals;
 
@@ -21,6 +22,8 @@ void OnMainTabChanged(int page)
 {
     if (page == kDashboardPage) {
         RefreshDashboardCounts();
+        RotateTips();
+        PickSlogan();
     } else if (page == kServerPropertiesPage) {
         if (gui::Form* f = app::mainForm())
             LoadServerProperties(*f);

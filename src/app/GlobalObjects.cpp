@@ -1,9 +1,12 @@
 #include "app/GlobalObjects.h"
 
+#include "app/WebServices.h"
+
 #include "gui/ListViewColours.h"
 #include "desktop/TaskbarButton.h"
 #include "gui/TrayIcon.h"
 #include "runtime/ServerProcess.h"
+#include "web/UpdateInfo.h"
 
 namespace {
 std::unique_ptr<GlobalObjects> g_objects;
@@ -22,6 +25,7 @@ void BuildGlobalObjects()
     objects->taskbarButton = std::make_unique<TaskbarButton>();
     objects->modListColours = std::make_unique<ListViewColours>();
     objects->pluginListColours = std::make_unique<ListViewColours>();
+    objects->web = std::make_unique<WebServices>();
     g_objects = std::move(objects);
 }
 
@@ -29,10 +33,13 @@ void ReleaseGlobalObjects()
 {
     if (!g_objects)
         return;
+    // No answer from the network arrives after this point.
+    g_objects->web.reset();
     g_objects->trayIcon.reset();
     g_objects->serverProcess.reset();
     g_objects->taskbarButton.reset();
     g_objects->modListColours.reset();
     g_objects->pluginListColours.reset();
     g_objects.reset();
+    UpdateInfo() = {};
 }

@@ -6,6 +6,7 @@ class ListViewColours;
 class ServerProcess;
 class TaskbarButton;
 class TrayIcon;
+struct WebServices;
 
 // The program-wide objects, built before any window exists and released once
 // when the program ends.
@@ -15,6 +16,7 @@ struct GlobalObjects {
     std::unique_ptr<TaskbarButton> taskbarButton;
     std::unique_ptr<ListViewColours> modListColours;
     std::unique_ptr<ListViewColours> pluginListColours;
+    std::unique_ptr<WebServices> web;
 };
 
 // The objects while the program runs; nullptr before BuildGlobalObjects and

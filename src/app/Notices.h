@@ -1,7 +1,25 @@
 #pragma once
 
-// The dashboard's tip, slogan and notice line.
+namespace gui {
+class EventRegistry;
+struct UnitEvent;
+} // namespace gui
+
+// The dashboard's tip, slogan and notice line, and the resource page's links.
+
+// Shows one of the six tips, centred over its background.
 void RotateTips();
+// Shows one of the slogans.
 void PickSlogan();
-// Requests the maker's notice list (asynchronously).
+// Asks the notice service unless a reply is kept or a request is in flight,
+// and shows a notice from what is known now; a reply that arrives later
+// shows one again (ShowNoticeLine).
 void FetchNoticeList();
+// Shows one of the current notices, or the empty caption and its link, centred
+// in the window.
+void ShowNoticeLine();
+// A link clicked on the resource page opens in the browser (web links only);
+// the viewer itself opens nothing.
+void OnResourceSquareEvent(gui::UnitEvent& event);
+
+void InstallNoticeHandlers(gui::EventRegistry& registry);

@@ -6,6 +6,7 @@
 #include "gui/ExitRoutines.h"
 #include "gui/Fonts.h"
 #include "gui/Translations.h"
+#include "web/ServiceAddresses.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,6 +21,7 @@ int StartProgram()
     QApplication::setFont(gui::defaultUiFont());
     QApplication::setQuitOnLastWindowClosed(false);
     QDir().mkpath(ServerFolder());
+    ReadServiceBase();
 
     BuildGlobalObjects();
     gui::registerExitRoutine(&ReleaseGlobalObjects);

@@ -1,4 +1,17 @@
 #pragma once
 
-// Asks the maker's version service whether a newer launcher exists (asynchronously).
+namespace gui {
+class EventRegistry;
+}
+
+// Asks the maker's version service whether another version exists; the
+// answer comes later (ApplyUpdateCheck). One check at a time.
 void CheckForUpdate();
+// The check has ended: its record becomes UpdateInfo() in one step, the
+// greeting goes to the console, and the balloon and the dashboard show the
+// outcome. A failed check leaves UpdateInfo() as it was.
+void ApplyUpdateCheck();
+// The update-log button: the versions, the log, the checksum and the slogan.
+void ShowUpdateLog();
+
+void InstallUpdateCheckHandlers(gui::EventRegistry& registry);

@@ -11,8 +11,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-void warnServerRuns(QWidget* owner)
+void WarnServerRuns(QWidget* owner)
 {
     gui::MessageRequest box;
     box.owner = owner;
@@ -22,7 +21,6 @@ void warnServerRuns(QWidget* owner)
     box.icon = gui::MsgIcon::Warning;
     gui::messageBox(box);
 }
-} // namespace
 
 // The guards look at the child itself: a run that the console reported as
 // failed (a taken port, say) may still have its server running.
@@ -31,14 +29,14 @@ bool GuardWindowClose()
     if (!ServerProcessRunning())
         return true;
     gui::Form* f = app::mainForm();
-    warnServerRuns(f ? f->window() : nullptr);
+    WarnServerRuns(f ? f->window() : nullptr);
     return false;
 }
 
 void OnExitMenuClick()
 {
     if (ServerProcessRunning()) {
-        warnServerRuns(nullptr);
+        WarnServerRuns(nullptr);
         return;
     }
     if (GlobalObjects* g = Globals(); g && g->trayIcon)

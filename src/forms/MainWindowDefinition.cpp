@@ -100,6 +100,12 @@ UnitDef tileLink(const char* name, const char* tileName, const char* caption, co
             .visible = visible, .font = kTileValueFont, .events = std::move(events)};
 }
 
+UnitDef tileLink(gui::LinkRef ref, const char* tileName, const char* caption, const char* target,
+                 std::vector<int> events, bool visible = true)
+{
+    return defineUnit(ref, tileLink(ref.name, tileName, caption, target, std::move(events), visible));
+}
+
 // The server.properties editors stand in five columns of five rows, each below
 // its caption, filled column by column.
 constexpr int kPropColumnX[] = {20, 183, 346, 509, 674};
@@ -199,9 +205,9 @@ Units dashboardPage()
     return {
         titleBar("图片框1", Dashboard),
         titleLabel("透明标签60", Dashboard, "信息速览 |", 92),
-        {.name = "透明标签_闪烁标语", .kind = K::TransparentLabel, .parent = kTabs, .page = Dashboard,
+        defineUnit(kSloganLabel, {.parent = kTabs, .page = Dashboard,
          .x = 108, .y = 36, .w = 684, .h = 26, .caption = "你好中国!", .font = {kFace, 10, false},
-         .textColour = kGreyText},
+         .textColour = kGreyText}),
 
         tile("图片框6", 10, 76, "tile_players"),
         tileIcon("图片框8", "图片框6", "icon_players"),
@@ -233,13 +239,13 @@ Units dashboardPage()
         tile("图片框18", 214, 164, "tile_ip"),
         tileIcon("图片框19", "图片框18", "icon_ip"),
         tileHeading("透明标签35", "图片框18", "IP地址", 54),
-        tileLink("超级链接框_获取IP", "图片框18", "立即获取", "", {-1}),
-        {.name = "透明标签_仪表盘IP地址", .kind = K::TransparentLabel, .parent = "图片框18",
+        tileLink(kGetAddressLink, "图片框18", "立即获取", "", {-1}),
+        defineUnit(kAddressLabel, {.parent = "图片框18",
          .x = 78, .y = 41, .w = 116, .h = 26, .caption = "255.255.255.255", .visible = false,
-         .font = {kFace, 11, true}, .textColour = kDarkText},
-        {.name = "图形按钮_仪表盘复制IP地址", .kind = K::PictureButton, .parent = "图片框18",
+         .font = {kFace, 11, true}, .textColour = kDarkText}),
+        defineUnit(kCopyAddressButton, {.parent = "图片框18",
          .x = 134, .y = 17, .w = 18, .h = 18, .visible = false,
-         .picture = "ipcopy_normal", .pictureHot = "ipcopy_hot", .picturePressed = "ipcopy_pressed", .events = {0}},
+         .picture = "ipcopy_normal", .pictureHot = "ipcopy_hot", .picturePressed = "ipcopy_pressed", .events = {0}}),
         defineUnit(kRefreshAddressButton, {.parent = "图片框18",
          .x = 162, .y = 17, .w = 18, .h = 18, .visible = false,
          .picture = "iprefresh_normal", .pictureHot = "iprefresh_hot", .picturePressed = "iprefresh_pressed",
@@ -255,25 +261,25 @@ Units dashboardPage()
         tile("图片框10", 622, 164, "tile_software"),
         tileIcon("图片框11", "图片框10", "icon_software"),
         tileHeading("透明标签31", "图片框10", "软件版本", 82),
-        tileValue("透明标签_仪表盘软件版本", "图片框10", "暂无更新"),
-        tileLink("超级链接框_更新软件", "图片框10", "下载更新", "", {-1}, false),
-        {.name = "图形按钮_仪表盘_更新日志", .kind = K::PictureButton, .parent = "图片框10",
+        tileValue(kVersionTileLabel, "图片框10", "暂无更新"),
+        tileLink(kUpdateLink, "图片框10", "下载更新", "", {-1}, false),
+        defineUnit(kUpdateLogButton, {.parent = "图片框10",
          .x = 162, .y = 17, .w = 18, .h = 18, .visible = false,
          .picture = "changelog_normal", .pictureHot = "changelog_hot", .picturePressed = "changelog_pressed",
-         .events = {0}},
+         .events = {0}}),
 
-        {.name = "图片框_小贴士背景", .kind = K::PictureBox, .parent = kTabs, .page = Dashboard,
-         .x = 10, .y = 266, .w = 808, .h = 100, .picture = "tip_background"},
-        {.name = "超级链接框_小贴士", .kind = K::Hyperlink, .parent = "图片框_小贴士背景",
+        defineUnit(kTipBackground, {.parent = kTabs, .page = Dashboard,
+         .x = 10, .y = 266, .w = 808, .h = 100, .picture = "tip_background"}),
+        defineUnit(kTipLine, {.parent = kTipBackground.name,
          .x = 2, .y = 30, .w = 804, .h = 32, .caption = "[点击打开] 遇到问题不如先看看官方帮助文档,这会起到作用",
-         .font = {kFace, 10, false}},
-        {.name = "透明标签48", .kind = K::TransparentLabel, .parent = "图片框_小贴士背景",
+         .font = {kFace, 10, false}}),
+        {.name = "透明标签48", .kind = K::TransparentLabel, .parent = kTipBackground.name,
          .x = 4, .y = 70, .w = 60, .h = 24, .caption = "小贴士", .font = kNoteFont, .textColour = kGreyText},
         // The badge sits on the tip's upper edge, so it comes after the tip.
         {.name = "图片框25", .kind = K::PictureBox, .parent = kTabs, .page = Dashboard,
          .x = 398, .y = 251, .w = 32, .h = 32, .picture = "dashboard_badge"},
-        {.name = "超级链接框_文字广告", .kind = K::Hyperlink, .parent = kTabs, .page = Dashboard,
-         .x = 4, .y = 374, .w = 822, .h = 24, .caption = "略略略", .flags = gui::AlignCentre},
+        defineUnit(kNoticeLine, {.parent = kTabs, .page = Dashboard,
+         .x = 4, .y = 374, .w = 822, .h = 24, .caption = "略略略", .flags = gui::AlignCentre}),
     };
 }
 
@@ -741,8 +747,8 @@ Units settingsPage()
 Units resourcesPage()
 {
     return {
-        {.name = "超文本浏览框_资源广场", .kind = K::HtmlViewer, .parent = kTabs, .page = Resources,
-         .x = 1, .y = 25, .w = 826, .h = 383, .caption = "资源广场：插件、模组与服务端核心", .target = maker::kResourceSite, .events = {9}},
+        defineUnit(kResourceViewer, {.parent = kTabs, .page = Resources,
+         .x = 1, .y = 25, .w = 826, .h = 383, .caption = "资源广场：插件、模组与服务端核心", .target = maker::kResourceSite, .events = {9}}),
     };
 }
 

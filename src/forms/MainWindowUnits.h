@@ -59,6 +59,7 @@ inline constexpr gui::EditRef kMinMemoryEdit{"编辑框_最小内存"};
 inline constexpr gui::EditRef kExtraParametersEdit{"编辑框_额外启动参数"};
 inline constexpr gui::EditRef kPlayerLimitEdit{"编辑框_游戏玩家上限"};
 inline constexpr gui::EditRef kSubtitleEdit{"编辑框_自定义副标题"};
+inline constexpr gui::EditRef kServerPortEdit{"编辑框_服务器端口"};
 inline constexpr gui::EditRef kCustomCommandEdit{"编辑框_自定义命令任务"};
 inline constexpr gui::EditRef kTaskHoursEdit{"编辑框_计划任务_时"};
 inline constexpr gui::EditRef kTaskMinutesEdit{"编辑框_计划任务_分"};
@@ -84,13 +85,26 @@ inline constexpr gui::TransparentLabelRef kAboutAppVersionLabel{"透明标签_�
 inline constexpr gui::TransparentLabelRef kAboutOfficialVersionLabel{"透明标签_关于_官方版本"};
 inline constexpr gui::TransparentLabelRef kAboutSystemLabel{"透明标签_关于_系统版本"};
 inline constexpr gui::TransparentLabelRef kAboutMemoryLabel{"透明标签_关于_内存信息"};
+inline constexpr gui::TransparentLabelRef kSloganLabel{"透明标签_闪烁标语"};
+inline constexpr gui::TransparentLabelRef kAddressLabel{"透明标签_仪表盘IP地址"};
+inline constexpr gui::TransparentLabelRef kVersionTileLabel{"透明标签_仪表盘软件版本"};
 
 inline constexpr gui::LinkRef kPluginsPageLink{"超级链接框_切换插件管理"};
 inline constexpr gui::LinkRef kModsPageLink{"超级链接框_切换模组管理"};
 inline constexpr gui::LinkRef kTreePageLink{"超级链接框_切换至目录结构图"};
+inline constexpr gui::LinkRef kGetAddressLink{"超级链接框_获取IP"};
+inline constexpr gui::LinkRef kUpdateLink{"超级链接框_更新软件"};
+inline constexpr gui::LinkRef kTipLine{"超级链接框_小贴士"};
+inline constexpr gui::LinkRef kNoticeLine{"超级链接框_文字广告"};
 
 inline constexpr gui::PictureButtonRef kRefreshFilesButton{"图形按钮_刷新文件管理列表"};
 inline constexpr gui::PictureButtonRef kRefreshAddressButton{"图形按钮_仪表盘刷新IP地址"};
+inline constexpr gui::PictureButtonRef kCopyAddressButton{"图形按钮_仪表盘复制IP地址"};
+inline constexpr gui::PictureButtonRef kUpdateLogButton{"图形按钮_仪表盘_更新日志"};
+
+inline constexpr gui::PictureBoxRef kTipBackground{"图片框_小贴士背景"};
+
+inline constexpr gui::HtmlViewerRef kResourceViewer{"超文本浏览框_资源广场"};
 
 inline constexpr gui::ListRef kPluginList{"超级列表框_插件列表"};
 inline constexpr gui::ListRef kModList{"超级列表框_模组列表"};

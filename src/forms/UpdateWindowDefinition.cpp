@@ -1,11 +1,12 @@
 // The small window that shows the download of a new version.
+#include "forms/UpdateWindowUnits.h"
 #include "forms/WindowDefinitions.h"
 
 namespace forms {
 
 namespace {
 
-using K = gui::UnitKind;
+using gui::defineUnit;
 
 gui::WindowDef build()
 {
@@ -19,13 +20,10 @@ gui::WindowDef build()
         .font = {"微软雅黑", 9, false},
         .events = {0},
         .units = {
-            {.name = "透明标签_更新信息", .kind = K::TransparentLabel,
-             .x = 10, .y = 20, .w = 366, .h = 16, .caption = "正在更新"},
-            {.name = "进度条1", .kind = K::ProgressBar, .x = 10, .y = 46, .w = 360, .h = 23},
-            {.name = "透明标签_信息", .kind = K::TransparentLabel,
-             .x = 10, .y = 78, .w = 278, .h = 16, .caption = "获取更新中..."},
-            {.name = "按钮_取消更新", .kind = K::Button,
-             .x = 306, .y = 80, .w = 64, .h = 24, .caption = "取消", .events = {0}},
+            defineUnit(kUpdateHeadingLabel, {.x = 10, .y = 20, .w = 366, .h = 16, .caption = "正在更新"}),
+            defineUnit(kUpdateProgressBar, {.x = 10, .y = 46, .w = 360, .h = 23}),
+            defineUnit(kUpdateStatusLabel, {.x = 10, .y = 78, .w = 278, .h = 16, .caption = "获取更新中..."}),
+            defineUnit(kCancelUpdateButton, {.x = 306, .y = 80, .w = 64, .h = 24, .caption = "取消", .events = {0}}),
         },
     };
 }

@@ -72,6 +72,7 @@ using LabelRef = UnitRef<UnitKind::Label>;
 using TransparentLabelRef = UnitRef<UnitKind::TransparentLabel>;
 using LinkRef = UnitRef<UnitKind::Hyperlink>;
 using PictureButtonRef = UnitRef<UnitKind::PictureButton>;
+using PictureBoxRef = UnitRef<UnitKind::PictureBox>;
 using TabRef = UnitRef<UnitKind::TabControl>;
 using ListRef = UnitRef<UnitKind::ListView>;
 using TreeRef = UnitRef<UnitKind::TreeView>;
@@ -79,6 +80,8 @@ using StatusBarRef = UnitRef<UnitKind::StatusBar>;
 using TimerRef = UnitRef<UnitKind::Timer>;
 using RichEditRef = UnitRef<UnitKind::RichEdit>;
 using FileDialogRef = UnitRef<UnitKind::FileDialog>;
+using HtmlViewerRef = UnitRef<UnitKind::HtmlViewer>;
+using ProgressBarRef = UnitRef<UnitKind::ProgressBar>;
 
 // A pop-up menu (by its caption) and one of its items.
 struct PopupRef {

@@ -1,7 +1,9 @@
-// Every handler the program installs is bound to a unit and an event the
-// window definition has, so none of them can silently never fire.
+// Every handler the program installs is bound to a unit and an event of the
+// main window's or the update window's definition, so none of them can
+// silently never fire.
 #include "support/MainWindowFixture.h"
 
+#include "forms/WindowDefinitions.h"
 #include "gui/EventRegistry.h"
 
 using namespace Qt::StringLiterals;
@@ -14,12 +16,15 @@ TEST_F(HandlerBindingsTest, EveryHandlerHasItsUnitAndEvent)
 {
     writeConfig("[Window]\r\nFirsttime=false\r\n");
     gui::Form& f = start();
+    gui::EventRegistry unbound;
+    const gui::Form update(forms::updateWindowDefinition(), unbound);
     const auto bindings = app::registry().bindings();
     ASSERT_GT(bindings.size(), 60);
     for (const auto& [unit, number] : bindings) {
-        const gui::Unit* u = f.unit(unit);
+        const gui::Form& owner = f.unit(unit) ? f : update;
+        const gui::Unit* u = owner.unit(unit);
         ASSERT_NE(u, nullptr) << unit.toStdString();
-        const std::vector<int>& events = u->kind == gui::UnitKind::Window ? f.definition().events : u->def->events;
+        const std::vector<int>& events = u->kind == gui::UnitKind::Window ? owner.definition().events : u->def->events;
         EXPECT_NE(std::find(events.begin(), events.end(), number), events.end())
             << unit.toStdString() << " has no event " << number;
     }

@@ -10,42 +10,17 @@
 #include "gui/Translations.h"
 #include "gui/widgets/FormWindow.h"
 #include "support/MessageBoxes.h"
+#include "support/StartProgramFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTimer>
 
 namespace {
 
-int g_exitCalls = 0;
-void countExit() { ++g_exitCalls; }
-
-class StartProgramTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        testing::setProgramFolder(dir.path());
-        QFile f(dir.filePath(QStringLiteral("config.ini")));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("[Window]\r\nFirsttime=false\r\n");
-        f.close();
-        gui::testing::resetExitRoutines();
-        g_exitCalls = 0;
-        // A routine registered before the program's own, so the count shows how
-        // often the list ran.
-        gui::registerExitRoutine(&countExit);
-    }
-    void TearDown() override
-    {
-        gui::testing::resetExitRoutines();
-        testing::setProgramFolder(QString());
-    }
-    QTemporaryDir dir;
-};
+using StartProgramTest = StartProgramFixture;
 
 TEST_F(StartProgramTest, ClosingTheWindowEndsWithZeroAndReleasesOnce)
 {
@@ -60,7 +35,7 @@ TEST_F(StartProgramTest, ClosingTheWindowEndsWithZeroAndReleasesOnce)
     EXPECT_EQ(StartProgram(), 0);
     EXPECT_TRUE(sawWindow);
     EXPECT_TRUE(objectsDuringRun);
-    EXPECT_EQ(g_exitCalls, 1);
+    EXPECT_EQ(exitCalls(), 1);
     EXPECT_EQ(Globals(), nullptr);
     EXPECT_EQ(app::mainForm(), nullptr);
     EXPECT_EQ(gui::exitRoutineCount(), 2);
@@ -72,7 +47,7 @@ TEST_F(StartProgramTest, EndingFromAHandlerRunsTheExitRoutineOnce)
 {
     QTimer::singleShot(0, [] { gui::endProgram(0); });
     EXPECT_EQ(StartProgram(), 0);
-    EXPECT_EQ(g_exitCalls, 1);
+    EXPECT_EQ(exitCalls(), 1);
     EXPECT_EQ(Globals(), nullptr);
 }
 

@@ -3,10 +3,12 @@
 #include "app/Launcher.h"
 #include "core/ProgramFolder.h"
 #include "app/GlobalObjects.h"
+#include "app/WebServices.h"
 #include "gui/TrayIcon.h"
 #include "gui/Form.h"
 #include "gui/Interaction.h"
 #include "gui/widgets/FormWindow.h"
+#include "web/support/ServiceBaseOverride.h"
 
 #include <gtest/gtest.h>
 
@@ -17,12 +19,17 @@
 
 // A fresh program folder and a fresh main window per test: config.ini as the
 // test writes it, message boxes answered by `answer` (and recorded), menus,
-// file dialogs and opened addresses recorded.
+// file dialogs and opened addresses recorded. The maker's web services are a
+// local server (`services`) that leaves every request unanswered unless the
+// test gives its path a reply.
 class MainWindowFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(programDir.isValid());
+        ASSERT_TRUE(services.isListening());
+        ServiceBaseOverride::leaveServicesUnanswered(services);
+        serviceBase.pointAt(services.base());
         testing::setProgramFolder(programDir.path());
         gui::testing::setMessageResponder([this](const gui::MessageRequest& r) {
             messages.append(r);
@@ -57,6 +64,7 @@ protected:
         gui::testing::setFileResponder(nullptr);
         TrayIcon::Testing::setTrayAvailable(false);
         testing::setProgramFolder(QString());
+        serviceBase.restore();
     }
 
     // Chooses an item of the tray menu as the user would.
@@ -86,6 +94,7 @@ protected:
     gui::Form& start()
     {
         BuildGlobalObjects();
+        Web()->client.setTimeout(webTimeoutMs);
         form = app::LoadMainWindow();
         return *form;
     }
@@ -100,4 +109,9 @@ protected:
     QList<gui::FileRequest> fileRequests;
     QStringList fileAnswer;
     bool trayAvailable = false;
+    LocalHttpServer services;
+    // How long a web request may take; long enough by default that an
+    // unanswered one never ends within a test.
+    int webTimeoutMs = 600000;
+    ServiceBaseOverride serviceBase;
 };

@@ -1,0 +1,319 @@
+// The self-update through the update window against a local download: only a
+// file whose MD5 matched is ever started; every other ending leaves nothing
+// beside the program and the launcher running with its window back.
+#include "app/SelfUpdate.h"
+
+#include "support/ServerRunFixture.h"
+#include "support/StartProgramFixture.h"
+#include "support/WebWindowFixture.h"
+
+#include "app/StartProgram.h"
+#include "forms/UpdateWindowUnits.h"
+#include "support/RandomBytes.h"
+#include "web/Digest.h"
+#include "web/UpdateTexts.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr const char* kDownloadPath = "/files/velmoor-new";
+
+class SelfUpdateTest : public WebWindowFixture {
+protected:
+    void SetUp() override
+    {
+        WebWindowFixture::SetUp();
+        testing::setUpdatePauseMs(10);
+    }
+    void TearDown() override
+    {
+        WebWindowFixture::TearDown();
+        testing::setUpdatePauseMs(2000);
+    }
+
+    VersionOffer offerFor(const QByteArray& file) const
+    {
+        VersionOffer offer;
+        offer.download = services.url(kDownloadPath).toString().toUtf8();
+        offer.md5 = Md5Text(file).toLatin1();
+        return offer;
+    }
+
+    // Starts the window with the offer and clicks "下载更新" once the check has
+    // shown it.
+    void openUpdateWindow(const VersionOffer& offer)
+    {
+        reply(kVersionPath, offer.json());
+        start();
+        gui::Hyperlink* link = (*form)[forms::kUpdateLink];
+        ASSERT_TRUE(waitFor([&] { return link->isVisibleTo(form->window()); }));
+        press(link);
+        ASSERT_NE(UpdateWindowForm(), nullptr);
+        EXPECT_FALSE(form->window()->isVisible());
+        EXPECT_FALSE((*form)[forms::kTrayShowItem]->isEnabled());
+    }
+
+    bool waitForEnd() { return waitFor([] { return !SelfUpdateRunning(); }); }
+
+    // Files beside the program that a download could have left.
+    QStringList leftBehind() const
+    {
+        QStringList files = QDir(programDir.path()).entryList(QDir::Files | QDir::Hidden);
+        files.removeIf([](const QString& name) { return !name.startsWith(u'['); });
+        return files;
+    }
+
+    void expectLauncherBack()
+    {
+        EXPECT_TRUE(leftBehind().isEmpty()) << leftBehind().join(u", "_s).toStdString();
+        EXPECT_EQ(UpdateWindowForm(), nullptr);
+        EXPECT_TRUE(form->window()->isVisible());
+        EXPECT_FALSE(form->window()->windowState() & Qt::WindowMinimized);
+        EXPECT_TRUE((*form)[forms::kTrayShowItem]->isEnabled());
+        EXPECT_EQ(app::mainForm(), form);
+    }
+
+    const QByteArray file = RandomBytes(30000, 7);
+};
+
+TEST_F(SelfUpdateTest, EveryFailedOrRefusedDownloadLeavesNothingAndSaysWhy)
+{
+    struct Case {
+        const char* name;
+        std::function<void(VersionOffer&)> change;
+        LocalHttpServer::Reply download;
+        UpdateMessage message;
+    };
+    const QByteArray other = RandomBytes(30000, 8);
+    const LocalHttpServer::Reply good{200, file, LocalHttpServer::Shape::Normal, "application/octet-stream"};
+    const auto with = [&](LocalHttpServer::Shape shape, int status = 200) {
+        return LocalHttpServer::Reply{status, file, shape, "application/octet-stream"};
+    };
+    const Case cases[] = {
+        {"digest of another file", [&](VersionOffer& o) { o.md5 = Md5Text(other).toLatin1(); }, good,
+         Md5MismatchMessage(Md5Text(other), Md5Text(file))},
+        {"transfer cut short", {}, with(LocalHttpServer::Shape::Truncated), ReadFailedMessage()},
+        {"not found", {}, with(LocalHttpServer::Shape::Normal, 404), OpenAddressFailedMessage()},
+        {"server error", {}, with(LocalHttpServer::Shape::Normal, 500), OpenAddressFailedMessage()},
+        {"compressed body", {}, with(LocalHttpServer::Shape::Deflated), OpenAddressFailedMessage()},
+        {"empty digest", [](VersionOffer& o) { o.md5.clear(); }, good, InvalidMd5Message()},
+        {"malformed digest", [](VersionOffer& o) { o.md5 = "d41d8cd98f00b204e9800998ecf8427"; }, good,
+         InvalidMd5Message()},
+        {"plain http download", [](VersionOffer& o) { o.download = "http://dl.quillorn.example/new"; }, good,
+         OpenAddressFailedMessage()},
+        {"version climbing out", [](VersionOffer& o) { o.version = "../1.1.3"; }, good, FileFailedMessage()},
+        {"version with a name character Windows forbids", [](VersionOffer& o) { o.version = "1.1:3"; }, good,
+         FileFailedMessage()},
+        {"transfer that stops past the time-out", {}, with(LocalHttpServer::Shape::Stalled), ReadFailedMessage()},
+        {"no server at the address", [&](VersionOffer& o) { o.download = (refusedBase() + u"/new"_s).toUtf8(); }, good,
+         OpenAddressFailedMessage()},
+    };
+    webTimeoutMs = 1500;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        VersionOffer offer = offerFor(file);
+        if (c.change)
+            c.change(offer);
+        services.setReply(kDownloadPath, c.download);
+        messages.clear();
+        opened.clear();
+        answer = gui::MsgResult::Ok;
+        openUpdateWindow(offer);
+        ASSERT_TRUE(waitForEnd());
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_EQ(messages.first().text, c.message.text);
+        EXPECT_EQ(messages.first().title, c.message.title);
+        EXPECT_EQ(int(messages.first().icon), c.message.icon);
+        expectLauncherBack();
+        app::UnloadMainWindow();
+        ReleaseGlobalObjects();
+    }
+}
+
+TEST_F(SelfUpdateTest, AMismatchOffersTheReleasePageAndKeepsTheLauncher)
+{
+    for (const gui::MsgResult choice : {gui::MsgResult::Ok, gui::MsgResult::Cancel}) {
+        VersionOffer offer = offerFor(file);
+        offer.md5 = offer.md5.toUpper().replace('A', 'B');
+        services.setReply(kDownloadPath, {200, file, LocalHttpServer::Shape::Normal, "application/octet-stream"});
+        messages.clear();
+        opened.clear();
+        answer = choice;
+        openUpdateWindow(offer);
+        ASSERT_TRUE(waitForEnd());
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_EQ(messages.first().title, u"文件效验失败"_s);
+        EXPECT_EQ(messages.first().buttons, gui::MsgButtons::OkCancel);
+        EXPECT_EQ(messages.first().icon, gui::MsgIcon::Warning);
+        EXPECT_EQ(opened, choice == gui::MsgResult::Ok ? QList<QUrl>{QUrl(u"https://www.quillorn.example/release"_s)}
+                                                       : QList<QUrl>{});
+        expectLauncherBack();
+        app::UnloadMainWindow();
+        ReleaseGlobalObjects();
+    }
+}
+
+TEST_F(SelfUpdateTest, CancellingOrClosingDuringTheTransferRemovesThePartFile)
+{
+    for (const bool byClosing : {false, true}) {
+        SCOPED_TRACE(byClosing ? "closed" : "cancelled");
+        services.setReply(kDownloadPath, {200, file, LocalHttpServer::Shape::Stalled, "application/octet-stream"});
+        openUpdateWindow(offerFor(file));
+        gui::Form& w = *UpdateWindowForm();
+        EXPECT_EQ(w[forms::kUpdateHeadingLabel]->text(), u"正在更新 版本:1.1.3.1000"_s);
+        EXPECT_EQ(w.window()->minimumSize(), w.window()->maximumSize());
+        // Half of the file arrives, then the server goes quiet.
+        const UpdateProgressView half = FormatUpdateProgress(file.size(), file.size() / 2);
+        ASSERT_TRUE(waitFor([&] { return w[forms::kUpdateStatusLabel]->text() == half.text; }))
+            << w[forms::kUpdateStatusLabel]->text().toStdString();
+        EXPECT_EQ(w[forms::kUpdateProgressBar]->value(), 50);
+        EXPECT_EQ(leftBehind(), QStringList{u"[1.1.3.1000]unit_tests.part"_s});
+
+        if (byClosing)
+            w.window()->close();
+        else
+            click(w[forms::kCancelUpdateButton]);
+        ASSERT_TRUE(waitForEnd());
+        EXPECT_TRUE(messages.isEmpty());
+        expectLauncherBack();
+        app::UnloadMainWindow();
+        ReleaseGlobalObjects();
+    }
+}
+
+TEST_F(SelfUpdateTest, OnceTheFileIsInTheCheckCannotBeCancelled)
+{
+    testing::setUpdatePauseMs(300);
+    VersionOffer offer = offerFor(file);
+    offer.md5 = Md5Text("something else").toLatin1();
+    // No length: the bar runs without a position and the bytes are counted.
+    services.setReply(kDownloadPath, {200, file, LocalHttpServer::Shape::NoLength, "application/octet-stream"});
+    openUpdateWindow(offer);
+    gui::Form& w = *UpdateWindowForm();
+    QPushButton* cancel = w[forms::kCancelUpdateButton];
+    ASSERT_TRUE(waitFor([&] { return !cancel->isEnabled(); }));
+    EXPECT_EQ(w[forms::kUpdateStatusLabel]->text(), FormatUpdateProgress(0, file.size()).text);
+    EXPECT_EQ(w[forms::kUpdateProgressBar]->maximum(), 0);
+
+    w.window()->close();
+    CancelUpdate();
+    EXPECT_TRUE(w.window()->isVisible());
+    ASSERT_TRUE(waitFor([&] { return w[forms::kUpdateStatusLabel]->text() == kVerifyingText; }));
+    ASSERT_TRUE(waitForEnd());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages.first().title, u"文件效验失败"_s);
+    expectLauncherBack();
+}
+
+TEST_F(SelfUpdateTest, AVerifiedFileThatCannotStartIsReportedAndTheLauncherStays)
+{
+    const QByteArray unstartable = "#!/nonexistent/interpreter\n";
+    services.setReply(kDownloadPath, {200, unstartable, LocalHttpServer::Shape::Normal, "application/octet-stream"});
+    openUpdateWindow(offerFor(unstartable));
+    ASSERT_TRUE(waitForEnd());
+    const QString target = programDir.filePath(u"[1.1.3.1000]unit_tests"_s);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.first().text.contains(target)) << messages.first().text.toStdString();
+    EXPECT_EQ(messages.first().icon, gui::MsgIcon::Warning);
+    // The checked file stays for the user to start; nothing unchecked is left.
+    EXPECT_EQ(leftBehind(), QStringList{u"[1.1.3.1000]unit_tests"_s});
+    EXPECT_EQ(UpdateWindowForm(), nullptr);
+    EXPECT_TRUE(form->window()->isVisible());
+    EXPECT_EQ(app::mainForm(), form);
+}
+
+class SelfUpdateWhileServerRunsTest : public ServerRunFixture {};
+
+TEST_F(SelfUpdateWhileServerRunsTest, TheUpdateIsRefusedWhileAServerRuns)
+{
+    acceptEula();
+    VersionOffer offer;
+    offer.download = "https://dl.quillorn.example/new";
+    offer.md5 = "d41d8cd98f00b204e9800998ecf8427e";
+    services.setReply(kVersionPath, {200, offer.json()});
+    gui::Form& f = launch();
+    click("按钮_开启服务器");
+    ASSERT_TRUE(waitForStatus(u"[Online]"_s)) << console().toStdString();
+    gui::Hyperlink* link = f[forms::kUpdateLink];
+    // The dashboard is not the page shown: the link is no longer hidden.
+    ASSERT_TRUE(waitFor([&] { return !link->isHidden(); }));
+    messages.clear();
+    QTest::mousePress(link, Qt::LeftButton, {}, QPoint(2, 2));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages.first().title, u"危险操作!"_s);
+    EXPECT_EQ(UpdateWindowForm(), nullptr);
+    EXPECT_TRUE(f.window()->isVisible());
+    EXPECT_TRUE(f[forms::kTrayShowItem]->isEnabled());
+}
+
+class SelfUpdateStartTest : public StartProgramFixture {
+protected:
+    void TearDown() override
+    {
+        gui::testing::setMessageResponder(nullptr);
+        testing::setUpdatePauseMs(2000);
+        StartProgramFixture::TearDown();
+    }
+};
+
+TEST_F(SelfUpdateStartTest, AMatchingFileIsStartedAndTheLauncherEndsThroughItsExit)
+{
+    QList<gui::MessageRequest> messages;
+    gui::testing::setMessageResponder([&](const gui::MessageRequest& r) {
+        messages.append(r);
+        return gui::MsgResult::Cancel;
+    });
+    testing::setUpdatePauseMs(10);
+    // The new version: a small program that leaves a mark beside itself.
+    const QByteArray program = "#!/bin/sh\necho started > \"$(dirname \"$0\")/marker.txt\"\n";
+    services.setReply(kDownloadPath, {200, program, LocalHttpServer::Shape::Normal, "application/octet-stream"});
+    VersionOffer offer;
+    offer.download = services.url(kDownloadPath).toString().toUtf8();
+    offer.md5 = Md5Text(program, true).toLatin1();  // either case is accepted
+    services.setReply(kVersionPath, {200, offer.json()});
+    // An older download of the same version is replaced.
+    const QString target = dir.filePath(u"[1.1.3.1000]"_s + QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+    {
+        QFile old(target);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("an older download");
+    }
+
+    bool clicked = false;
+    QTimer driver;
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        gui::Form* f = app::mainForm();
+        if (clicked || !f || !(*f)[forms::kUpdateLink]->isVisibleTo(f->window()))
+            return;
+        clicked = true;
+        QTest::mousePress((*f)[forms::kUpdateLink], Qt::LeftButton, {}, QPoint(2, 2));
+    });
+    driver.start(10);
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    QObject::connect(&giveUp, &QTimer::timeout, [] { gui::endProgram(99); });
+    giveUp.start(30000);
+
+    EXPECT_EQ(StartProgram(), 0);
+    EXPECT_TRUE(clicked);
+    EXPECT_EQ(exitCalls(), 1);
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(QFileInfo(target).isExecutable());
+    QFile installed(target);
+    ASSERT_TRUE(installed.open(QIODevice::ReadOnly));
+    EXPECT_EQ(installed.readAll(), program);
+    EXPECT_FALSE(QFile::exists(target + u".part"_s));
+    const QString marker = dir.filePath(u"marker.txt"_s);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(marker); }, 10000));
+}
+
+} // namespace

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "web/ServiceAddresses.h"
+#include "web/support/LocalHttpServer.h"
+
+#include <QByteArray>
+#include <QString>
+
+// Points every web service of the program at a local server for one test and
+// puts the environment back afterwards.
+class ServiceBaseOverride {
+public:
+    ServiceBaseOverride() = default;
+    ServiceBaseOverride(const ServiceBaseOverride&) = delete;
+    ServiceBaseOverride& operator=(const ServiceBaseOverride&) = delete;
+    ~ServiceBaseOverride() { restore(); }
+
+    void pointAt(const QString& base)
+    {
+        if (!m_active) {
+            m_hadBase = qEnvironmentVariableIsSet(kServiceBaseVariable);
+            m_previousBase = qgetenv(kServiceBaseVariable);
+            m_active = true;
+        }
+        qputenv(kServiceBaseVariable, base.toUtf8());
+        ReadServiceBase();
+    }
+
+    void restore()
+    {
+        if (!m_active)
+            return;
+        m_active = false;
+        if (m_hadBase)
+            qputenv(kServiceBaseVariable, m_previousBase);
+        else
+            qunsetenv(kServiceBaseVariable);
+        ReadServiceBase();
+    }
+
+    // The notice, version and address paths read and never answered: the
+    // start-up's requests stay in flight and change nothing.
+    static void leaveServicesUnanswered(LocalHttpServer& server)
+    {
+        for (const char* path : {kNoticeListPath, kVersionPath, kPublicAddressPath})
+            server.setReply(path, {200, {}, LocalHttpServer::Shape::Silent});
+    }
+
+private:
+    bool m_active = false;
+    bool m_hadBase = false;
+    QByteArray m_previousBase;
+};
