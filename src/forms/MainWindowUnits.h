@@ -67,7 +67,6 @@ inline constexpr gui::EditRef kTaskSecondsEdit{"编辑框_计划任务_秒"};
 inline constexpr gui::EditRef kConversionSourceEdit{"编辑框_工具箱_编码原内容"};
 inline constexpr gui::EditRef kConversionResultEdit{"编辑框_工具箱_编码转换结果"};
 inline constexpr gui::EditRef kGameRuleNumberEdit{"编辑框_工具箱_规则数值"};
-inline constexpr gui::EditRef kServerPortEdit{"编辑框_服务器端口"};
 inline constexpr gui::EditRef kRconPortEdit{"编辑框_工具箱_RCON端口"};
 inline constexpr gui::EditRef kRconPasswordEdit{"编辑框_工具箱_RCON密码"};
 
