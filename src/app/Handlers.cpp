@@ -6,6 +6,7 @@
 #include "app/FileManagerPage.h"
 #include "app/PlayerList.h"
 #include "app/RunHandlers.h"
+#include "app/ServerIconControls.h"
 #include "app/TaskHandlers.h"
 #include "gui/EventRegistry.h"
 
@@ -17,5 +18,6 @@ void InstallAllHandlers(gui::EventRegistry& registry)
     InstallServerRunHandlers(registry);
     InstallConsoleHandlers(registry);
     InstallFileManagerPageHandlers(registry);
+    InstallServerIconHandlers(registry);
     InstallScheduledTaskHandlers(registry);
 }

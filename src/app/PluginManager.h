@@ -1,4 +1,22 @@
 #pragma once
 
-// Lists the plugins of the server folder; with listOnly the page is not shown.
+namespace gui {
+class EventRegistry;
+}
+
+// The plugin list of the file-manager page (server/plugins, files directly in it).
+
+// Refills the list and DisabledPluginCount; unless listOnly, also shows the
+// plugin page (or the empty page), its caption and its link in bold.
 void ListPlugins(bool listOnly);
+// Disabled plugins at the last fill.
+int DisabledPluginCount();
+
+void OnPluginListRightClick();
+void InstallPlugins();
+void DisablePlugin();
+void UnbanPlugin();
+void DeletePlugin();
+void RecyclePlugin();
+
+void InstallPluginManagerHandlers(gui::EventRegistry& registry);

@@ -22,6 +22,8 @@ inline constexpr gui::ButtonRef kBatchScriptButton{"按钮_工具箱_生成BAT�
 inline constexpr gui::ButtonRef kShellScriptButton{"按钮_工具箱_生成SH脚本"};
 inline constexpr gui::ButtonRef kApplySubtitleButton{"按钮_应用自定义副标题"};
 inline constexpr gui::ButtonRef kRestoreSubtitleButton{"按钮_还原自定义副标题"};
+inline constexpr gui::ButtonRef kAddServerIconButton{"按钮_添加服务端图标"};
+inline constexpr gui::ButtonRef kDeleteServerIconButton{"按钮_删除服务端图标"};
 
 inline constexpr gui::CheckBoxRef kD64Box{"选择框_d64模式"};
 inline constexpr gui::CheckBoxRef kDfmlBox{"选择框_dfml模式"};
@@ -68,6 +70,10 @@ inline constexpr gui::TransparentLabelRef kFileManagerTitle{"透明标签_文件
 inline constexpr gui::LinkRef kPluginsPageLink{"超级链接框_切换插件管理"};
 inline constexpr gui::LinkRef kModsPageLink{"超级链接框_切换模组管理"};
 inline constexpr gui::LinkRef kTreePageLink{"超级链接框_切换至目录结构图"};
+inline constexpr gui::LinkRef kInstallPluginsLink{"超级链接框_安装插件"};
+inline constexpr gui::LinkRef kInstallModsLink{"超级链接框_安装模组"};
+
+inline constexpr gui::PictureBoxRef kServerIconPicture{"图片框_服务端图标"};
 
 inline constexpr gui::PictureButtonRef kRefreshFilesButton{"图形按钮_刷新文件管理列表"};
 inline constexpr gui::PictureButtonRef kRefreshAddressButton{"图形按钮_仪表盘刷新IP地址"};
@@ -78,6 +84,10 @@ inline constexpr gui::ListRef kPlayerList{"超级列表框_玩家列表"};
 inline constexpr gui::ListRef kTaskList{"超级列表框_计划任务"};
 
 inline constexpr gui::TreeRef kDirectoryTree{"树型框_目录结构图"};
+// The tree's image list, by picture index: closed folder, opened folder,
+// document, Java archive, JSON, YAML, compressed archive.
+inline constexpr const char* kDirectoryTreePictures[] = {"tree_folder", "tree_folder_open", "tree_document",
+                                                        "tree_jar", "tree_json", "tree_yaml", "tree_archive"};
 
 inline constexpr gui::RadioRef kUtf8Radio{"单选框_使用UTF8编码"};
 inline constexpr gui::RadioRef kGbkRadio{"单选框_使用GB2312编码"};
@@ -104,6 +114,9 @@ inline constexpr gui::WindowRef kMainWindowUnit{kMainWindow};
 inline constexpr gui::PopupRef kTrayMenu{"托盘菜单"};
 inline constexpr gui::PopupRef kPlayerMenu{"玩家列表"};
 inline constexpr gui::PopupRef kTaskMenu{"计划任务管理"};
+inline constexpr gui::PopupRef kPluginMenu{"插件管理"};
+inline constexpr gui::PopupRef kModMenu{"模组管理"};
+inline constexpr gui::PopupRef kTreeMenu{"结构图管理"};
 
 inline constexpr gui::MenuItemRef kTrayShowItem{kTrayMenu, "显示软件"};
 inline constexpr gui::MenuItemRef kTrayHideItem{kTrayMenu, "隐藏软件"};
@@ -122,5 +135,22 @@ inline constexpr gui::MenuItemRef kResumeAllTasksItem{kTaskMenu, "继续全部�
 inline constexpr gui::MenuItemRef kPauseAllTasksItem{kTaskMenu, "暂停全部任务"};
 inline constexpr gui::MenuItemRef kResetAllTasksItem{kTaskMenu, "重置全部任务时间"};
 inline constexpr gui::MenuItemRef kDeleteAllTasksItem{kTaskMenu, "删除全部任务"};
+
+inline constexpr gui::MenuItemRef kAddPluginItem{kPluginMenu, "添加插件"};
+inline constexpr gui::MenuItemRef kDeletePluginItem{kPluginMenu, "删除插件"};
+inline constexpr gui::MenuItemRef kUnbanPluginItem{kPluginMenu, "解禁插件"};
+inline constexpr gui::MenuItemRef kBanPluginItem{kPluginMenu, "禁用插件"};
+inline constexpr gui::MenuItemRef kRecyclePluginItem{kPluginMenu, "移动插件至回收站"};
+
+inline constexpr gui::MenuItemRef kAddModItem{kModMenu, "添加模组"};
+inline constexpr gui::MenuItemRef kDeleteModItem{kModMenu, "删除模组"};
+inline constexpr gui::MenuItemRef kUnbanModItem{kModMenu, "解禁模组"};
+inline constexpr gui::MenuItemRef kBanModItem{kModMenu, "禁用模组"};
+inline constexpr gui::MenuItemRef kRecycleModItem{kModMenu, "移动模组至回收站"};
+
+inline constexpr gui::MenuItemRef kOpenTreeFolderItem{kTreeMenu, "打开文件夹"};
+inline constexpr gui::MenuItemRef kOpenTreeFileItem{kTreeMenu, "使用默认软件打开"};
+inline constexpr gui::MenuItemRef kDeleteTreeItem{kTreeMenu, "删除此文件"};
+inline constexpr gui::MenuItemRef kRecycleTreeItem{kTreeMenu, "移动此文件至回收站"};
 
 } // namespace forms

@@ -72,6 +72,7 @@ using LabelRef = UnitRef<UnitKind::Label>;
 using TransparentLabelRef = UnitRef<UnitKind::TransparentLabel>;
 using LinkRef = UnitRef<UnitKind::Hyperlink>;
 using PictureButtonRef = UnitRef<UnitKind::PictureButton>;
+using PictureBoxRef = UnitRef<UnitKind::PictureBox>;
 using TabRef = UnitRef<UnitKind::TabControl>;
 using ListRef = UnitRef<UnitKind::ListView>;
 using TreeRef = UnitRef<UnitKind::TreeView>;
