@@ -239,8 +239,10 @@ TEST_F(DirectoryTreeTest, WithoutASelectionNothingIsDeletedOrRecycled)
     answer = gui::MsgResult::Yes;
     tree()->clearSelection();
     tree()->setCurrentItem(nullptr);
-    for (const char* caption : {"删除此文件", "移动此文件至回收站", "打开文件夹", "使用默认软件打开"})
+    for (const char* caption : {"删除此文件", "移动此文件至回收站", "打开文件夹", "使用默认软件打开"}) {
+        treeItem(caption)->setEnabled(true);
         treeItem(caption)->trigger();
+    }
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_TRUE(balloons().isEmpty());
     EXPECT_TRUE(opened.isEmpty());
