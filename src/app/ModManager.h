@@ -12,11 +12,5 @@ void RefreshModList(bool listOnly);
 // Disabled mods at the last fill.
 int DisabledModCount();
 
-void ShowModMenu();
-void InstallMods();
-void DisableMod();
-void UnbanMod();
-void DeleteMod();
-void RecycleMod();
-
+// The list's right click, its menu "模组管理" and the link "安装模组".
 void InstallModManagerHandlers(gui::EventRegistry& registry);

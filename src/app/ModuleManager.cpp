@@ -6,6 +6,7 @@
 #include "core/ProgramFolder.h"
 #include "desktop/BalloonIcon.h"
 #include "forms/MainWindowUnits.h"
+#include "gui/EventRegistry.h"
 #include "gui/Form.h"
 #include "gui/Interaction.h"
 #include "gui/ShellOpen.h"
@@ -36,24 +37,28 @@ int& disabledCount(const ModuleListKind& kind)
     return isPlugins(kind) ? g_disabledPlugins : g_disabledMods;
 }
 
-gui::ListView* listOf(gui::Form& form, const ModuleListKind& kind)
-{
-    return isPlugins(kind) ? form[forms::kPluginList] : form[forms::kModList];
-}
-
-// The menu of a list and its items, in the rules' terms.
-struct ModuleMenu {
+// The units of a list: the list, its install link and its menu with the items
+// in the rules' terms.
+struct ModuleListUnits {
+    gui::ListRef list;
+    gui::LinkRef installLink;
     gui::PopupRef popup;
     gui::MenuItemRef install, remove, enable, disable, recycle;
 };
 
-ModuleMenu menuOf(const ModuleListKind& kind)
+ModuleListUnits unitsOf(const ModuleListKind& kind)
 {
+    using namespace forms;
     if (isPlugins(kind))
-        return {forms::kPluginMenu, forms::kAddPluginItem, forms::kDeletePluginItem, forms::kUnbanPluginItem,
-                forms::kBanPluginItem, forms::kRecyclePluginItem};
-    return {forms::kModMenu, forms::kAddModItem, forms::kDeleteModItem, forms::kUnbanModItem, forms::kBanModItem,
-            forms::kRecycleModItem};
+        return {forms::kPluginList, kInstallPluginsLink, kPluginMenu,       kAddPluginItem,
+                kDeletePluginItem,  kUnbanPluginItem,    kBanPluginItem,    kRecyclePluginItem};
+    return {forms::kModList, kInstallModsLink, kModMenu,    kAddModItem,
+            kDeleteModItem,  kUnbanModItem,    kBanModItem, kRecycleModItem};
+}
+
+gui::ListView* listOf(gui::Form& form, const ModuleListKind& kind)
+{
+    return form[unitsOf(kind).list];
 }
 
 std::optional<ModuleRow> selectedRow(gui::Form& form, const ModuleListKind& kind)
@@ -110,7 +115,7 @@ void ShowModuleMenu(gui::Form& form, const ModuleListKind& kind)
 {
     const std::optional<ModuleRow> row = selectedRow(form, kind);
     const ModuleMenuState state = ModuleMenuStateFor(row ? &*row : nullptr);
-    const ModuleMenu menu = menuOf(kind);
+    const ModuleListUnits menu = unitsOf(kind);
     form[menu.install]->setEnabled(state.install);
     form[menu.remove]->setEnabled(state.remove);
     form[menu.enable]->setEnabled(state.enable);
@@ -154,4 +159,21 @@ void ChangeSelectedModule(gui::Form& form, const ModuleListKind& kind, ModuleAct
     else if (!change.done && !change.error.isEmpty())
         ShowFailure(form, change.error);
     FillModuleList(form, kind, false);
+}
+
+void InstallModuleListHandlers(gui::EventRegistry& r, const ModuleListKind& kind)
+{
+    const ModuleListKind* k = &kind;
+    const ModuleListUnits units = unitsOf(kind);
+    r.on(units.list, gui::ev::ListRightClick, [k](gui::Form& f) { ShowModuleMenu(f, *k); });
+    r.on(units.install, gui::ev::Click, [k](gui::Form& f) { InstallModuleFiles(f, *k); });
+    r.on(units.installLink, gui::ev::LeftDown, [k](gui::Form& f) { InstallModuleFiles(f, *k); });
+    const std::pair<gui::MenuItemRef, ModuleAction> changes[] = {
+        {units.disable, ModuleAction::Disable},
+        {units.enable, ModuleAction::Enable},
+        {units.remove, ModuleAction::Delete},
+        {units.recycle, ModuleAction::Recycle},
+    };
+    for (const auto& [item, action] : changes)
+        r.on(item, gui::ev::Click, [k, action](gui::Form& f) { ChangeSelectedModule(f, *k, action); });
 }

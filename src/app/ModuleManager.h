@@ -4,8 +4,9 @@
 #include "files/ModuleList.h"
 
 namespace gui {
+class EventRegistry;
 class Form;
-}
+} // namespace gui
 
 // The plugin and the mod list of the file-manager page: one list manager for
 // both, told apart by their kind.
@@ -23,3 +24,6 @@ void InstallModuleFiles(gui::Form& form, const ModuleListKind& kind);
 // Disables, enables, deletes or recycles the selected row's file; refused
 // while a server runs.
 void ChangeSelectedModule(gui::Form& form, const ModuleListKind& kind, ModuleAction action);
+
+// Binds the list's right click, its menu items and its install link.
+void InstallModuleListHandlers(gui::EventRegistry& registry, const ModuleListKind& kind);

@@ -12,11 +12,5 @@ void ListPlugins(bool listOnly);
 // Disabled plugins at the last fill.
 int DisabledPluginCount();
 
-void OnPluginListRightClick();
-void InstallPlugins();
-void DisablePlugin();
-void UnbanPlugin();
-void DeletePlugin();
-void RecyclePlugin();
-
+// The list's right click, its menu "插件管理" and the link "安装插件".
 void InstallPluginManagerHandlers(gui::EventRegistry& registry);
