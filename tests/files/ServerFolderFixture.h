@@ -11,8 +11,10 @@
 
 #include <sys/stat.h>
 
-// A server folder, with helpers to put files, links and
-// FIFOs into it, and a second temporary folder for files from elsewhere. `standard()` builds the folder most tests share:
+// A server folder with helpers to put files, links and FIFOs into it, and a
+// second temporary folder for files from elsewhere; ServerFolderFixture keeps
+// it in a temporary folder of its own. `standard()` builds the folder most
+// tests share:
 //
 //   server/
 //     1.20/level.dat           a folder whose name has a dot
