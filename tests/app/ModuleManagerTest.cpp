@@ -361,6 +361,39 @@ TEST_F(ModuleManagerTest, InstallReportsFailuresAndKeepsTheOldFile)
     EXPECT_EQ(read(u"mods"_s), "not a folder");
 }
 
+TEST_F(ModuleManagerTest, ChangesInAReadOnlyFolderAreReported)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root changes files whatever their folder's permissions";
+    standard();
+    startOnFiles(0);
+    struct Case {
+        const char* row;
+        const char* item;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"a.jar", "禁用插件", "无法禁用插件 a.jar"},
+        {"b.jar.ban", "解禁插件", "无法解禁插件 b.jar.ban"},
+        {"a.jar", "删除插件", "插件 a.jar 删除失败"},
+        {"a.jar", "移动插件至回收站", "插件 a.jar 未能移动至回收站"},
+        {"a.jar", "添加插件", "插件 new.jar 安装失败"},
+    };
+    fileAnswer = {outsideFile(u"new.jar"_s)};
+    const QString folder = path(u"plugins"_s);
+    ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        messages.clear();
+        choose(false, QString::fromUtf8(c.row), c.item);
+        EXPECT_EQ(messageTexts(), QStringList{QString::fromUtf8(c.message)});
+        EXPECT_EQ(messages.value(0).icon, gui::MsgIcon::Warning);
+    }
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_TRUE(balloons().isEmpty());
+    EXPECT_EQ(column(plugins(), 0), (QStringList{u"a.jar"_s, u"b.jar.ban"_s, u"C.JAR.BAN"_s, u"readme.txt"_s}));
+}
+
 TEST_F(ModuleManagerTest, InstallLinksOfTheEmptyPageAndCancel)
 {
     startOnFiles(0);
