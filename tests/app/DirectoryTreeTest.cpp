@@ -87,8 +87,9 @@ TEST_F(DirectoryTreeTest, EmptyOrMissingServerFolderShowsTheEmptyPage)
 {
     for (bool missing : {false, true}) {
         SCOPED_TRACE(missing);
-        if (missing)
+        if (missing) {
             ASSERT_TRUE(QDir(server).removeRecursively());
+        }
         startOnFiles(2);
         EXPECT_EQ(tree()->topLevelItemCount(), 0);
         EXPECT_EQ(filePage(), 3);
@@ -177,8 +178,9 @@ TEST_F(DirectoryTreeTest, DeleteAsksThenDeletesWhatTheNodeIs)
         EXPECT_EQ(messages[0].buttons, gui::MsgButtons::YesNo);
         EXPECT_EQ(messages[0].icon, gui::MsgIcon::Warning);
         EXPECT_EQ(balloonTexts(), c.balloon ? QStringList{u"提示: "_s + QString::fromUtf8(c.balloon)} : QStringList());
-        if (c.balloon)
+        if (c.balloon) {
             EXPECT_EQ(balloons().last().kind, 1);
+        }
         EXPECT_EQ(exists(QString::fromUtf8(c.path)), !c.gone);
         EXPECT_EQ(node(QString::fromUtf8(c.path)) == nullptr, c.gone);
         // The tree was rebuilt either way, so expanded branches are closed.

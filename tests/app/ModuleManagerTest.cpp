@@ -104,8 +104,9 @@ TEST_F(ModuleManagerTest, EmptyOrMissingFolderShowsTheEmptyPage)
         SCOPED_TRACE(c.folderExists);
         folder(u"plugins"_s);
         folder(u"mods/empty"_s);  // a subfolder without files is no mod
-        if (!c.folderExists)
+        if (!c.folderExists) {
             ASSERT_TRUE(QDir(path(c.mods ? u"mods"_s : u"plugins"_s)).removeRecursively());
+        }
         startOnFiles(c.mods ? 1 : 0);
         EXPECT_EQ(listFor(c.mods)->rowCount(), 0);
         EXPECT_EQ(filePage(), 3);
