@@ -20,11 +20,11 @@
 #include "gui/widgets/ListView.h"
 
 #include <QAction>
+#include <QHash>
 #include <QIcon>
 #include <QLabel>
 #include <QPixmap>
 
-#include <array>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -34,25 +34,28 @@ namespace {
 constexpr int kNodePathRole = Qt::UserRole;
 constexpr int kNodeKindRole = Qt::UserRole + 1;
 
-// The icons of the tree's image list; folders show the opened folder while
-// selected, files the same picture either way.
-const QIcon& nodeIcon(int picture)
+QPixmap treePicture(int index)
 {
-    static const auto icons = [] {
-        constexpr int count = int(std::size(forms::kDirectoryTreePictures));
-        const auto pixmap = [](int index) {
-            return QPixmap::fromImage(gui::loadPicture(QString::fromUtf8(forms::kDirectoryTreePictures[index])));
-        };
-        std::array<QIcon, count> out;
-        for (int i = 0; i < count; ++i) {
-            const int selected = i == kClosedFolderPicture ? kOpenFolderPicture : i;
-            out[i].addPixmap(pixmap(i), QIcon::Normal);
-            out[i].addPixmap(pixmap(selected), QIcon::Selected);
-        }
-        return out;
-    }();
-    static const QIcon none;
-    return picture >= 0 && picture < int(icons.size()) ? icons[picture] : none;
+    if (index < 0 || index >= int(std::size(forms::kDirectoryTreePictures)))
+        return {};
+    return QPixmap::fromImage(gui::loadPicture(QString::fromUtf8(forms::kDirectoryTreePictures[index])));
+}
+
+// The icon of a node from the tree's image list: its picture, and its selected
+// picture while it is selected. Made once per pair and kept for the program's
+// life (never destroyed after the application object).
+QIcon nodeIcon(const TreeNode& node)
+{
+    static auto* icons = new QHash<std::pair<int, int>, QIcon>;
+    const std::pair<int, int> key(node.picture, node.selectedPicture);
+    auto it = icons->find(key);
+    if (it == icons->end()) {
+        QIcon icon;
+        icon.addPixmap(treePicture(node.picture), QIcon::Normal);
+        icon.addPixmap(treePicture(node.selectedPicture), QIcon::Selected);
+        it = icons->insert(key, icon);
+    }
+    return *it;
 }
 
 // The selected node as the rules see it, with the node path.
@@ -100,7 +103,7 @@ void FillDirectoryTree(gui::Form& form, const QString& folder, QTreeWidgetItem* 
         item->setText(0, node.name);
         item->setData(0, kNodePathRole, parentPath + node.path);
         item->setData(0, kNodeKindRole, int(node.kind));
-        item->setIcon(0, nodeIcon(node.picture));
+        item->setIcon(0, nodeIcon(node));
         if (node.bold) {
             QFont font = item->font(0);
             font.setBold(true);
