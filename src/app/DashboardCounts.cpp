@@ -1,6 +1,8 @@
 #include "app/DashboardCounts.h"
 
 #include "app/Launcher.h"
+#include "app/ModManager.h"
+#include "app/PluginManager.h"
 #include "app/PlayerTile.h"
 #include "core/TextEncoding.h"
 #include "gui/Fonts.h"
@@ -52,8 +54,10 @@ void RefreshDashboardCounts()
     gui::Form* f = app::mainForm();
     if (!f)
         return;
-    const ServerFileCount mods = CountModFiles();
-    const ServerFileCount plugins = CountPluginFiles();
+    RefreshModList(true);
+    ListPlugins(true);
+    const ServerFileCount mods{f->list(u"超级列表框_模组列表"_s)->rowCount(), DisabledModCount()};
+    const ServerFileCount plugins{f->list(u"超级列表框_插件列表"_s)->rowCount(), DisabledPluginCount()};
     FetchNoticeList();
 
     RefreshPlayerTile();

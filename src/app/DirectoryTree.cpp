@@ -1,4 +1,198 @@
 #include "app/DirectoryTree.h"
 
-// The tree stays empty until the file manager is built.
-void FillDirectoryTree(const QString&, QTreeWidgetItem*) {}
+#include "app/Balloon.h"
+#include "app/FileManagerPage.h"
+#include "app/Launcher.h"
+#include "app/UserMessages.h"
+#include "core/ProgramFolder.h"
+#include "desktop/BalloonIcon.h"
+#include "files/FileNames.h"
+#include "files/ModuleList.h"
+#include "files/RecycleBin.h"
+#include "files/TreeListing.h"
+#include "forms/MainWindowUnits.h"
+#include "gui/EventRegistry.h"
+#include "gui/Form.h"
+#include "gui/Interaction.h"
+#include "gui/Pictures.h"
+#include "gui/ShellOpen.h"
+#include "gui/widgets/FormWindow.h"
+#include "gui/widgets/ListView.h"
+
+#include <QAction>
+#include <QHash>
+#include <QIcon>
+#include <QLabel>
+#include <QPixmap>
+
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kNodePathRole = Qt::UserRole;
+constexpr int kNodeKindRole = Qt::UserRole + 1;
+
+QPixmap treePicture(int index)
+{
+    if (index < 0 || index >= int(std::size(forms::kDirectoryTreePictures)))
+        return {};
+    return QPixmap::fromImage(gui::loadPicture(QString::fromUtf8(forms::kDirectoryTreePictures[index])));
+}
+
+// The icon of a node from the tree's image list: its picture, and its selected
+// picture while it is selected. Made once per pair and kept for the program's
+// life (never destroyed after the application object).
+QIcon nodeIcon(const TreeNode& node)
+{
+    static auto* icons = new QHash<std::pair<int, int>, QIcon>;
+    const std::pair<int, int> key(node.picture, node.selectedPicture);
+    auto it = icons->find(key);
+    if (it == icons->end()) {
+        QIcon icon;
+        icon.addPixmap(treePicture(node.picture), QIcon::Normal);
+        icon.addPixmap(treePicture(node.selectedPicture), QIcon::Selected);
+        it = icons->insert(key, icon);
+    }
+    return *it;
+}
+
+// The selected node as the rules see it, with the node path.
+std::optional<TreeNode> selectedNode(gui::Form& form)
+{
+    const QList<QTreeWidgetItem*> items = form[forms::kDirectoryTree]->selectedItems();
+    if (items.isEmpty())
+        return std::nullopt;
+    const QTreeWidgetItem* item = items.first();
+    TreeNode node;
+    node.name = item->text(0);
+    node.path = GetTreeNodePath(item);
+    node.kind = EntryKind(item->data(0, kNodeKindRole).toInt());
+    return node;
+}
+
+QString fullPath(const TreeNode& node)
+{
+    return PathInsideFolder(ServerFolder(), node.path);
+}
+
+bool askToDelete(gui::Form& form, const QString& question)
+{
+    gui::MessageRequest box;
+    box.owner = form.window();
+    box.title = kMessageBoxCaption;
+    box.text = question;
+    box.buttons = gui::MsgButtons::YesNo;
+    box.icon = gui::MsgIcon::Warning;
+    return gui::messageBox(box) == gui::MsgResult::Yes;
+}
+
+} // namespace
+
+void FillDirectoryTree(gui::Form& form, const QString& folder, QTreeWidgetItem* parent)
+{
+    gui::ListView* tree = form[forms::kDirectoryTree];
+    const QString parentPath = parent ? GetTreeNodePath(parent) + u'/' : QString();
+    const QList<TreeNode> nodes = ListDirectoryTree(folder);
+    QList<QTreeWidgetItem*> items;
+    items.reserve(nodes.size());
+    for (const TreeNode& node : nodes) {
+        QTreeWidgetItem* under = node.parent >= 0 ? items.at(node.parent) : parent;
+        auto* item = under ? new QTreeWidgetItem(under) : new QTreeWidgetItem(tree);
+        item->setText(0, node.name);
+        item->setData(0, kNodePathRole, parentPath + node.path);
+        item->setData(0, kNodeKindRole, int(node.kind));
+        item->setIcon(0, nodeIcon(node));
+        if (node.bold) {
+            QFont font = item->font(0);
+            font.setBold(true);
+            item->setFont(0, font);
+        }
+        items.append(item);
+    }
+    ShowFileManagerView(form, DirectoryTreeView(tree->topLevelItemCount()));
+}
+
+void ReloadDirectoryTree(gui::Form& form)
+{
+    form[forms::kDirectoryTree]->clear();
+    FillDirectoryTree(form, ServerFolder(), nullptr);
+    form[forms::kFileManagerTitle]->setText(QString::fromUtf16(kDirectoryTreeCaption));
+}
+
+void ReloadDirectoryTree()
+{
+    if (gui::Form* f = app::mainForm())
+        ReloadDirectoryTree(*f);
+}
+
+QString GetTreeNodePath(const QTreeWidgetItem* item)
+{
+    return item ? item->data(0, kNodePathRole).toString() : QString();
+}
+
+void OnFileTreeRightClick(gui::Form& form)
+{
+    const std::optional<TreeNode> node = selectedNode(form);
+    if (!node)
+        return;
+    const TreeMenuState state = TreeMenuStateFor(&*node);
+    form[forms::kOpenTreeFolderItem]->setEnabled(state.openFolder);
+    form[forms::kOpenTreeFileItem]->setEnabled(state.openWithDefault);
+    form[forms::kDeleteTreeItem]->setEnabled(state.remove);
+    form[forms::kRecycleTreeItem]->setEnabled(state.recycle);
+    gui::popupMenu(form[forms::kTreeMenu]);
+}
+
+void OpenTreeFolder(gui::Form& form)
+{
+    const std::optional<TreeNode> node = selectedNode(form);
+    if (node && TreeMenuStateFor(&*node).openFolder)
+        ShellOpen(fullPath(*node));
+}
+
+void OnTreeOpenMenuClick(gui::Form& form)
+{
+    const std::optional<TreeNode> node = selectedNode(form);
+    if (node && TreeMenuStateFor(&*node).openWithDefault)
+        ShellOpen(fullPath(*node));
+}
+
+void DeleteTreeItem(gui::Form& form)
+{
+    const std::optional<TreeNode> node = selectedNode(form);
+    if (!node)
+        return;
+    if (askToDelete(form, TreeDeleteQuestion(node->kind, node->path))) {
+        if (RemoveTreeEntry(ServerFolder(), node->path, node->kind))
+            ShowBalloon(kNoticeTitle, TreeDeletedBalloon(node->kind, node->path), BalloonInformation);
+        else
+            ShowFailure(form, TreeDeleteFailedText(node->kind, node->path));
+    }
+    ReloadDirectoryTree(form);
+}
+
+void RecycleTreeFile(gui::Form& form)
+{
+    const std::optional<TreeNode> node = selectedNode(form);
+    if (!node)
+        return;
+    if (askToDelete(form, TreeRecycleQuestion(node->path))) {
+        const QString path = fullPath(*node);
+        if (!path.isEmpty() && MoveToRecycleBin(path).ok)
+            ShowBalloon(kNoticeTitle, TreeRecycledBalloon(node->path), BalloonInformation);
+        else
+            ShowFailure(form, TreeRecycleFailedText(node->path));
+    }
+    ReloadDirectoryTree(form);
+}
+
+void InstallDirectoryTreeHandlers(gui::EventRegistry& r)
+{
+    r.on(forms::kDirectoryTree, gui::ev::TreeRightClick, [](gui::Form& f) { OnFileTreeRightClick(f); });
+    r.on(forms::kOpenTreeFolderItem, gui::ev::Click, [](gui::Form& f) { OpenTreeFolder(f); });
+    r.on(forms::kOpenTreeFileItem, gui::ev::Click, [](gui::Form& f) { OnTreeOpenMenuClick(f); });
+    r.on(forms::kDeleteTreeItem, gui::ev::Click, [](gui::Form& f) { DeleteTreeItem(f); });
+    r.on(forms::kRecycleTreeItem, gui::ev::Click, [](gui::Form& f) { RecycleTreeFile(f); });
+}

@@ -2,44 +2,117 @@
 
 #include "app/AboutPage.h"
 #include "app/DashboardCounts.h"
-#include "app/Launcher.h"
+#include "app/DirectoryTree.h"
+#include "app/LaunchSettings.h"
+#include "app/ModManager.h"
+#include "app/Notices.h"
+#include "app/PluginManager.h"
+#include "files/ModuleList.h"
+#include "forms/MainWindowUnits.h"
 #include "gui/EventRegistry.h"
 #include "gui/Form.h"
+#include "gui/widgets/Hyperlink.h"
+#include "gui/widgets/StatusBar.h"
 #include "gui/widgets/TabControl.h"
-#include "app/LaunchSettings.h"
 #include "app/ServerPropertiesPage.h"
-#include "app/Notices.h"
 
-using namespace Qt::StringLiterals;
+#include <QCheckBox>
+#include <QLabel>
 
 namespace {
-constexpr int kDashboardPage = 0;
-constexpr int kServerPropertiesPage = 2;
-constexpr int kLauncherSettingsPage = 6;
+
+enum MainPage {
+    kDashboardPage = 0,
+    kPropertiesPage = 2,
+    kFilesPage = 3,
+    kLauncherSettingsPage = 6,
+    kResourcesPage = 7,
+};
+
+constexpr int kPluginsView = 0;
+constexpr int kModsView = 1;
+
+void setBold(gui::Hyperlink* link, bool bold)
+{
+    QFont font = link->font();
+    font.setBold(bold);
+    link->setFont(font);
+}
+
+// Section 1 of the status bar as the window definition gives it.
+void showWelcomeHint(gui::Form& form)
+{
+    const gui::Unit* bar = form.unit(forms::kStatusBar.text());
+    if (bar && bar->def && bar->def->items.size() > 1)
+        form[forms::kStatusBar]->setSectionText(1, QString::fromUtf8(bar->def->items[1]));
+}
+
+// Refills whatever view the file-manager page shows; the empty page shows nothing.
+void refreshFileView(gui::Form& form)
+{
+    switch (form[forms::kFileTabs]->currentIndex()) {
+    case kPluginsView: ListPlugins(false); break;
+    case kModsView: RefreshModList(false); break;
+    case kFileManagerTreePage: ReloadDirectoryTree(); break;
+    default: break;
+    }
+}
+
 } // namespace
 
-void OnMainTabChanged(int page)
+void ShowFileManagerView(gui::Form& form, const FileManagerView& view)
 {
-    if (page == kDashboardPage) {
+    form[forms::kFileTabs]->setCurrentIndex(view.page);
+    form[forms::kFileManagerTitle]->setText(view.caption);
+    setBold(form[forms::kPluginsPageLink], view.pluginLinkBold);
+    setBold(form[forms::kModsPageLink], view.modLinkBold);
+    setBold(form[forms::kTreePageLink], view.treeLinkBold);
+}
+
+void OnMainTabChanged(gui::Form& form)
+{
+    switch (form[forms::kMainTabs]->currentIndex()) {
+    case kDashboardPage:
         RefreshDashboardCounts();
         RotateTips();
         PickSlogan();
-    } else if (page == kServerPropertiesPage) {
-        if (gui::Form* f = app::mainForm())
-            LoadServerProperties(*f);
-    } else if (page == kLauncherSettingsPage) {
+        break;
+    case kPropertiesPage:
+        LoadServerProperties(form);
+        break;
+    case kFilesPage: {
+        QCheckBox* treeButtons = form[forms::kTreeButtonsBox];
+        treeButtons->setVisible(false);
+        if (form[forms::kFileTabs]->currentIndex() == kFileManagerTreePage)
+            treeButtons->setVisible(true);
+        refreshFileView(form);
+        break;
+    }
+    case kLauncherSettingsPage:
         FillCoreList();
         FillJavaList();
-    } else if (page == kAboutPage) {
-        if (gui::Form* f = app::mainForm())
-            FillAboutPage(*f);
+        break;
+    case kResourcesPage:
+        showWelcomeHint(form);
+        break;
+    case kAboutPage:
+        FillAboutPage(form);
+        break;
+    default:
+        break;
     }
+}
+
+void RefreshFileManager(gui::Form& form)
+{
+    refreshFileView(form);
 }
 
 void InstallFileManagerPageHandlers(gui::EventRegistry& r)
 {
-    r.on(u"选择夹_主要"_s, 2, [] {
-        if (gui::Form* f = app::mainForm())
-            OnMainTabChanged(f->tab(u"选择夹_主要"_s)->currentIndex());
-    });
+    r.on(forms::kMainTabs, gui::ev::PageChanged, [](gui::Form& f) { OnMainTabChanged(f); });
+    r.on(forms::kRefreshFilesButton, gui::ev::Click, [](gui::Form& f) { RefreshFileManager(f); });
+    InstallDirectoryTreeHandlers(r);
+    InstallPluginManagerHandlers(r);
+    InstallModManagerHandlers(r);
 }

@@ -13,6 +13,7 @@
 #include "app/StyleCodeTool.h"
 #include "app/ServerPropertiesPage.h"
 #include "app/GameRulesTool.h"
+#include "app/ServerIconControls.h"
 #include "app/TaskHandlers.h"
 #include "app/TextConverterTool.h"
 #include "app/UsageMonitor.h"
@@ -26,6 +27,7 @@ void InstallAllHandlers(gui::EventRegistry& registry)
     InstallServerRunHandlers(registry);
     InstallConsoleHandlers(registry);
     InstallFileManagerPageHandlers(registry);
+    InstallServerIconHandlers(registry);
     InstallScheduledTaskHandlers(registry);
     InstallStyleCodeHandlers(registry);
     InstallTextConverterHandlers(registry);

@@ -2,6 +2,7 @@
 
 #include "app/DashboardCounts.h"
 #include "app/Launcher.h"
+#include "app/ServerIconControls.h"
 #include "app/Settings.h"
 #include "gui/ShellOpen.h"
 #include "app/WindowTitles.h"

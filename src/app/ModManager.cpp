@@ -1,4 +1,20 @@
 #include "app/ModManager.h"
 
-// The mod list stays empty until the mod manager is built.
-void RefreshModList(bool) {}
+#include "app/Launcher.h"
+#include "app/ModuleManager.h"
+
+void RefreshModList(bool listOnly)
+{
+    if (gui::Form* f = app::mainForm())
+        FillModuleList(*f, kModList, listOnly);
+}
+
+int DisabledModCount()
+{
+    return DisabledModuleCount(kModList);
+}
+
+void InstallModManagerHandlers(gui::EventRegistry& registry)
+{
+    InstallModuleListHandlers(registry, kModList);
+}

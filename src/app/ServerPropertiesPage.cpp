@@ -1,6 +1,7 @@
 #include "app/ServerPropertiesPage.h"
 
 #include "app/RunControls.h"
+#include "app/ServerIconControls.h"
 #include "app/Settings.h"
 #include "config/PropertyMappings.h"
 #include "config/ServerPropertiesDocument.h"
@@ -102,7 +103,7 @@ void toggleRconPassword(gui::Form& f)
 
 void LoadServerProperties(gui::Form& f)
 {
-    // The server icon's picture and buttons are set here, before the file is read.
+    ShowServerIconState(f);
     ServerPropertiesDocument& document = SharedServerProperties();
     if (const QString error = document.Load(); !error.isEmpty()) {
         ShowStatusMessage(error);

@@ -74,14 +74,6 @@ void setAlwaysOnTop(bool on)
         w->show();
 }
 
-void showTreeView()
-{
-    gui::Form& f = form();
-    f.tree(u"树型框_目录结构图"_s)->clear();
-    FillDirectoryTree(ServerFolder(), nullptr);
-    f.label(u"透明标签_文件管理"_s)->setText(u"文件管理 | 目录结构 [右键项管理]"_s);
-}
-
 void checkOne(const QString& checked, const QString& unchecked)
 {
     form().radio(checked)->setChecked(true);
@@ -110,7 +102,7 @@ void LoadSettings()
     case 0:
     case 3: ListPlugins(false); break;
     case 1: RefreshModList(false); break;
-    case 2: showTreeView(); break;
+    case 2: ReloadDirectoryTree(form()); break;
     default: break;
     }
 
@@ -233,7 +225,7 @@ void showFilePage(const QString& page)
         RefreshModList(false);
     } else {
         form().tab(u"选择夹_文件管理"_s)->setCurrentIndex(2);
-        showTreeView();
+        ReloadDirectoryTree(form());
     }
     WriteSetting(u"Window"_s, u"FilePage"_s, page);
 }

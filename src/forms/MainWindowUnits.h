@@ -27,6 +27,8 @@ inline constexpr gui::ButtonRef kCopyConversionButton{"按钮_工具箱_复制�
 inline constexpr gui::ButtonRef kStylePrefixButton{"按钮_样式代码_颜色符号"};
 inline constexpr gui::ButtonRef kApplyGameRuleButton{"按钮_工具箱_应用规则"};
 inline constexpr gui::ButtonRef kShowRconPasswordButton{"按钮_工具箱_RCON密码查看"};
+inline constexpr gui::ButtonRef kAddServerIconButton{"按钮_添加服务端图标"};
+inline constexpr gui::ButtonRef kDeleteServerIconButton{"按钮_删除服务端图标"};
 
 inline constexpr gui::CheckBoxRef kD64Box{"选择框_d64模式"};
 inline constexpr gui::CheckBoxRef kDfmlBox{"选择框_dfml模式"};
@@ -95,6 +97,10 @@ inline constexpr gui::LinkRef kGetAddressLink{"超级链接框_获取IP"};
 inline constexpr gui::LinkRef kUpdateLink{"超级链接框_更新软件"};
 inline constexpr gui::LinkRef kTipLine{"超级链接框_小贴士"};
 inline constexpr gui::LinkRef kNoticeLine{"超级链接框_文字广告"};
+inline constexpr gui::LinkRef kInstallPluginsLink{"超级链接框_安装插件"};
+inline constexpr gui::LinkRef kInstallModsLink{"超级链接框_安装模组"};
+
+inline constexpr gui::PictureBoxRef kServerIconPicture{"图片框_服务端图标"};
 
 inline constexpr gui::PictureButtonRef kRefreshFilesButton{"图形按钮_刷新文件管理列表"};
 inline constexpr gui::PictureButtonRef kRefreshAddressButton{"图形按钮_仪表盘刷新IP地址"};
@@ -111,6 +117,10 @@ inline constexpr gui::ListRef kPlayerList{"超级列表框_玩家列表"};
 inline constexpr gui::ListRef kTaskList{"超级列表框_计划任务"};
 
 inline constexpr gui::TreeRef kDirectoryTree{"树型框_目录结构图"};
+// The tree's image list, by picture index: closed folder, opened folder,
+// document, Java archive, JSON, YAML, compressed archive.
+inline constexpr const char* kDirectoryTreePictures[] = {"tree_folder", "tree_folder_open", "tree_document",
+                                                        "tree_jar", "tree_json", "tree_yaml", "tree_archive"};
 
 inline constexpr gui::RadioRef kUtf8Radio{"单选框_使用UTF8编码"};
 inline constexpr gui::RadioRef kGbkRadio{"单选框_使用GB2312编码"};
@@ -138,6 +148,9 @@ inline constexpr gui::WindowRef kMainWindowUnit{kMainWindow};
 inline constexpr gui::PopupRef kTrayMenu{"托盘菜单"};
 inline constexpr gui::PopupRef kPlayerMenu{"玩家列表"};
 inline constexpr gui::PopupRef kTaskMenu{"计划任务管理"};
+inline constexpr gui::PopupRef kPluginMenu{"插件管理"};
+inline constexpr gui::PopupRef kModMenu{"模组管理"};
+inline constexpr gui::PopupRef kTreeMenu{"结构图管理"};
 
 inline constexpr gui::MenuItemRef kTrayShowItem{kTrayMenu, "显示软件"};
 inline constexpr gui::MenuItemRef kTrayHideItem{kTrayMenu, "隐藏软件"};
@@ -156,5 +169,22 @@ inline constexpr gui::MenuItemRef kResumeAllTasksItem{kTaskMenu, "继续全部�
 inline constexpr gui::MenuItemRef kPauseAllTasksItem{kTaskMenu, "暂停全部任务"};
 inline constexpr gui::MenuItemRef kResetAllTasksItem{kTaskMenu, "重置全部任务时间"};
 inline constexpr gui::MenuItemRef kDeleteAllTasksItem{kTaskMenu, "删除全部任务"};
+
+inline constexpr gui::MenuItemRef kAddPluginItem{kPluginMenu, "添加插件"};
+inline constexpr gui::MenuItemRef kDeletePluginItem{kPluginMenu, "删除插件"};
+inline constexpr gui::MenuItemRef kUnbanPluginItem{kPluginMenu, "解禁插件"};
+inline constexpr gui::MenuItemRef kBanPluginItem{kPluginMenu, "禁用插件"};
+inline constexpr gui::MenuItemRef kRecyclePluginItem{kPluginMenu, "移动插件至回收站"};
+
+inline constexpr gui::MenuItemRef kAddModItem{kModMenu, "添加模组"};
+inline constexpr gui::MenuItemRef kDeleteModItem{kModMenu, "删除模组"};
+inline constexpr gui::MenuItemRef kUnbanModItem{kModMenu, "解禁模组"};
+inline constexpr gui::MenuItemRef kBanModItem{kModMenu, "禁用模组"};
+inline constexpr gui::MenuItemRef kRecycleModItem{kModMenu, "移动模组至回收站"};
+
+inline constexpr gui::MenuItemRef kOpenTreeFolderItem{kTreeMenu, "打开文件夹"};
+inline constexpr gui::MenuItemRef kOpenTreeFileItem{kTreeMenu, "使用默认软件打开"};
+inline constexpr gui::MenuItemRef kDeleteTreeItem{kTreeMenu, "删除此文件"};
+inline constexpr gui::MenuItemRef kRecycleTreeItem{kTreeMenu, "移动此文件至回收站"};
 
 } // namespace forms

@@ -105,7 +105,8 @@ TEST_F(DashboardWindowTest, TilesAtStartCountTheFoldersAndLists)
     tasks.close();
 
     start();
-    EXPECT_EQ(tile("透明标签_仪表盘插件模组数量")->text(), u"2/1 | 1/1"_s);
+    // Every file of the plugins folder is listed and counted, the text file too.
+    EXPECT_EQ(tile("透明标签_仪表盘插件模组数量")->text(), u"3/1 | 1/1"_s);
     EXPECT_EQ(tile("透明标签_仪表盘插件模组数量")->font().pixelSize(), pixelsOf(12));
     EXPECT_EQ(tile("透明标签_仪表盘计划任务数量")->text(), u"1/1"_s);
     EXPECT_TRUE(tile("透明标签_仪表盘玩家数据")->text().startsWith(u"0/"_s));

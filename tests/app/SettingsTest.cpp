@@ -9,6 +9,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -26,6 +28,14 @@ protected:
     }
     void showPage(int page) { form->tab(u"选择夹_主要"_s)->setCurrentIndex(page); }
     void click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2)); }
+    // One plugin, so the plugin list and the tree have something to show
+    // (an empty view shows the empty page instead).
+    void putPlugin()
+    {
+        ASSERT_TRUE(QDir().mkpath(programDir.filePath(u"server/plugins"_s)));
+        QFile f(programDir.filePath(u"server/plugins/a.jar"_s));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
 };
 
 TEST_F(SettingsTest, OnlyTheTextZhenIsTrue)
@@ -107,6 +117,7 @@ TEST_F(SettingsTest, LoadingBothModesChecksBothAndRewritesNothing)
 
 TEST_F(SettingsTest, MissingFileGivesDefaultsAndLoadingWritesNothing)
 {
+    putPlugin();
     gui::Form& f = start();
     // The first-run message wrote its key; loading the settings again without
     // a file must create nothing.
@@ -264,6 +275,7 @@ TEST_F(SettingsTest, GbkFileFromTheWindowsProgramReads)
 TEST_F(SettingsTest, ChoicesAndFilePageLinksAreStored)
 {
     writeConfig("[Window]\nFirsttime=false\n");
+    putPlugin();
     gui::Form& f = start();
     showPage(4);
     click(f.radio(u"单选框_计划任务_保留全部时间"_s));

@@ -11,8 +11,10 @@
 
 #include <sys/stat.h>
 
-// A server folder in a temporary folder, with helpers to put files, links and
-// FIFOs into it, and a second temporary folder for files from elsewhere. `standard()` builds the folder most tests share:
+// A server folder with helpers to put files, links and FIFOs into it, and a
+// second temporary folder for files from elsewhere; ServerFolderFixture keeps
+// it in a temporary folder of its own. `standard()` builds the folder most
+// tests share:
 //
 //   server/
 //     1.20/level.dat           a folder whose name has a dot
@@ -25,13 +27,13 @@
 //     plugins/loop -> ..       a link loop among the plugins
 //     plugins/sub/x.jar        not a plugin: plugins are not looked for in subfolders
 //     world/region/r.0.0.mca
-class ServerFolderFixture : public ::testing::Test {
-protected:
-    void SetUp() override
+class ServerFolderLayout {
+public:
+    // Makes root + "/server/" the server folder.
+    void makeServerFolder(const QString& root)
     {
-        ASSERT_TRUE(temp.isValid());
         ASSERT_TRUE(outside.isValid());
-        server = temp.filePath(QStringLiteral("server")) + QLatin1Char('/');
+        server = root + QStringLiteral("/server/");
         ASSERT_TRUE(QDir().mkpath(server));
     }
 
@@ -95,7 +97,17 @@ protected:
         write(QStringLiteral("world/region/r.0.0.mca"));
     }
 
-    QTemporaryDir temp;
     QTemporaryDir outside;
     QString server;  // with a trailing "/"
+};
+
+class ServerFolderFixture : public ::testing::Test, public ServerFolderLayout {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(temp.isValid());
+        makeServerFolder(temp.path());
+    }
+
+    QTemporaryDir temp;
 };

@@ -1,6 +1,7 @@
 #include "files/ServerIcon.h"
 
 #include "files/ServerFolderFixture.h"
+#include "support/EncodedPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -14,13 +15,7 @@ namespace {
 
 QByteArray picture(int width, int height, const char* format = "PNG", QRgb colour = qRgba(30, 120, 200, 255))
 {
-    QImage image(width, height, QImage::Format_ARGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    EXPECT_TRUE(image.save(&buffer, format));
-    return bytes;
+    return EncodedPicture(width, height, format, colour);
 }
 
 class ServerIconTest : public ServerFolderFixture {};

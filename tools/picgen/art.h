@@ -42,4 +42,9 @@ enum class ButtonState { Normal, Hot, Pressed };
 enum class ButtonGlyph { Copy, Refresh, Changelog, FileRefresh };
 void drawButton(QImage& img, ButtonGlyph g, ButtonState s);
 
+// Pictures of the directory tree (24x24).
+enum class TreeDocument { Plain, Jar, Json, Yaml, Archive };
+void drawTreeFolder(QImage& img, bool open);
+void drawTreeDocument(QImage& img, TreeDocument kind);
+
 } // namespace art

@@ -23,6 +23,7 @@ struct Picture {
 #define ICON(t) [](QImage& i) { art::drawIcon(i, Theme::t); }
 #define TILE(t) [](QImage& i) { art::drawTile(i, Theme::t); }
 #define BUTTON(g, s) [](QImage& i) { art::drawButton(i, ButtonGlyph::g, ButtonState::s); }
+#define DOCUMENT(k) [](QImage& i) { art::drawTreeDocument(i, art::TreeDocument::k); }
 
 const Picture kPictures[] = {
     {"icon_players", 64, 64, ICON(Players)}, {"icon_version", 64, 64, ICON(Version)},
@@ -44,11 +45,17 @@ const Picture kPictures[] = {
     {"filerefresh_normal", 18, 18, BUTTON(FileRefresh, Normal)},
     {"filerefresh_hot", 18, 18, BUTTON(FileRefresh, Hot)},
     {"filerefresh_pressed", 18, 18, BUTTON(FileRefresh, Pressed)},
+    {"tree_folder", 24, 24, [](QImage& i) { art::drawTreeFolder(i, false); }},
+    {"tree_folder_open", 24, 24, [](QImage& i) { art::drawTreeFolder(i, true); }},
+    {"tree_document", 24, 24, DOCUMENT(Plain)}, {"tree_jar", 24, 24, DOCUMENT(Jar)},
+    {"tree_json", 24, 24, DOCUMENT(Json)}, {"tree_yaml", 24, 24, DOCUMENT(Yaml)},
+    {"tree_archive", 24, 24, DOCUMENT(Archive)},
 };
 
 #undef ICON
 #undef TILE
 #undef BUTTON
+#undef DOCUMENT
 } // namespace
 
 int main(int argc, char** argv)

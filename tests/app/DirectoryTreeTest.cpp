@@ -1,0 +1,302 @@
+// The directory tree of the file-manager page through the real window: what it
+// shows, its menu, opening, deleting and recycling.
+#include "app/DirectoryTree.h"
+
+#include "support/FileManagerFixture.h"
+
+#include "gui/Pictures.h"
+
+#include <QDirIterator>
+#include <QIcon>
+#include <QLabel>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class DirectoryTreeTest : public FileManagerFixture {
+protected:
+    static QImage pictureOf(const QIcon& icon, QIcon::Mode mode = QIcon::Normal)
+    {
+        return icon.pixmap(QSize(24, 24), mode).toImage().convertToFormat(QImage::Format_ARGB32);
+    }
+    static QImage picture(const char* name)
+    {
+        return gui::loadPicture(QString::fromUtf8(name)).convertToFormat(QImage::Format_ARGB32);
+    }
+    QStringList topLevel() const
+    {
+        QStringList out;
+        for (int i = 0; i < tree()->topLevelItemCount(); ++i)
+            out << tree()->topLevelItem(i)->text(0);
+        return out;
+    }
+};
+
+TEST_F(DirectoryTreeTest, ShowsFoldersFirstInBoldWithTheirPictures)
+{
+    standard();
+    write(u"我的 世界/存档 一.dat"_s);
+    startOnFiles(2);
+
+    EXPECT_EQ(topLevel(), (QStringList{u"1.20"_s, u"loop"_s, u"mods"_s, u"plugins"_s, u"world"_s, u"我的 世界"_s,
+                                       u"backup.tar.gz"_s, u"bukkit.yml"_s, u"config.json"_s, u"console.fifo"_s,
+                                       u"LICENSE"_s, u"logs.zip"_s, u"Paper.JAR"_s, u"paper.jar"_s}));
+    EXPECT_EQ(node(u"loop"_s)->childCount(), 0);  // a link is listed, never entered
+    EXPECT_EQ(node(u"mods/sub/again"_s)->childCount(), 0);
+
+    struct Case {
+        const char* path;
+        bool bold;
+        const char* picture;
+        const char* selectedPicture;
+    };
+    const Case cases[] = {
+        {"1.20", true, "tree_folder", "tree_folder_open"},
+        {"loop", true, "tree_folder", "tree_folder_open"},
+        {"我的 世界", true, "tree_folder", "tree_folder_open"},
+        {"我的 世界/存档 一.dat", false, "tree_document", "tree_document"},
+        {"mods/sub/x.jar", false, "tree_jar", "tree_jar"},
+        {"mods/sub/y.jar.ban", false, "tree_document", "tree_document"},
+        {"config.json", false, "tree_json", "tree_json"},
+        {"bukkit.yml", false, "tree_yaml", "tree_yaml"},
+        {"backup.tar.gz", false, "tree_archive", "tree_archive"},
+        {"logs.zip", false, "tree_archive", "tree_archive"},
+        {"Paper.JAR", false, "tree_document", "tree_document"},
+        {"world/region/r.0.0.mca", false, "tree_document", "tree_document"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        QTreeWidgetItem* item = node(QString::fromUtf8(c.path));
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->font(0).bold(), c.bold);
+        EXPECT_EQ(pictureOf(item->icon(0)), picture(c.picture));
+        EXPECT_EQ(pictureOf(item->icon(0), QIcon::Selected), picture(c.selectedPicture));
+        EXPECT_EQ(GetTreeNodePath(item), QString::fromUtf8(c.path));
+    }
+
+    EXPECT_EQ(filePage(), 2);
+    EXPECT_EQ(caption(), u"文件管理 | 目录结构 [右键项管理]"_s);
+    EXPECT_TRUE(linkBold("超级链接框_切换至目录结构图"));
+    EXPECT_FALSE(linkBold("超级链接框_切换插件管理"));
+    EXPECT_FALSE(linkBold("超级链接框_切换模组管理"));
+}
+
+TEST_F(DirectoryTreeTest, EmptyOrMissingServerFolderShowsTheEmptyPage)
+{
+    for (bool missing : {false, true}) {
+        SCOPED_TRACE(missing);
+        if (missing) {
+            ASSERT_TRUE(QDir(server).removeRecursively());
+        }
+        startOnFiles(2);
+        EXPECT_EQ(tree()->topLevelItemCount(), 0);
+        EXPECT_EQ(filePage(), 3);
+        EXPECT_FALSE(linkBold("超级链接框_切换至目录结构图"));
+        EXPECT_EQ(caption(), u"文件管理 | 目录结构 [右键项管理]"_s);
+        app::UnloadMainWindow();
+        ReleaseGlobalObjects();
+    }
+}
+
+TEST_F(DirectoryTreeTest, MenuStatesFollowWhatTheNodeReallyIs)
+{
+    standard();
+    write(u"notes"_s);  // a file without a dot
+    startOnFiles(2);
+    struct Case {
+        const char* path;
+        bool openFolder, openWithDefault;
+    };
+    const Case cases[] = {
+        {"1.20", true, false},       // a folder with a dot in its name
+        {"world", true, false},
+        {"loop", true, false},
+        {"LICENSE", false, true},    // a file without an extension
+        {"notes", false, true},
+        {"Paper.JAR", false, true},  // extensions compare case-sensitively
+        {"paper.jar", false, false},
+        {"world/region/r.0.0.mca", false, false},
+        {"config.json", false, true},
+        {"console.fifo", false, false},  // never opened
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        menus.clear();
+        chooseTreeMenu(QString::fromUtf8(c.path), nullptr);
+        EXPECT_EQ(menus, QStringList{u"结构图管理"_s});
+        EXPECT_EQ(treeItem("打开文件夹")->isEnabled(), c.openFolder);
+        EXPECT_EQ(treeItem("使用默认软件打开")->isEnabled(), c.openWithDefault);
+        EXPECT_TRUE(treeItem("删除此文件")->isEnabled());
+        EXPECT_TRUE(treeItem("移动此文件至回收站")->isEnabled());
+    }
+}
+
+TEST_F(DirectoryTreeTest, OpensTheSelectedNodeWithTheDesktop)
+{
+    standard();
+    write(u"我的 世界/说明 1.txt"_s);
+    startOnFiles(2);
+    chooseTreeMenu(u"我的 世界/说明 1.txt"_s, "使用默认软件打开");
+    chooseTreeMenu(u"1.20"_s, "打开文件夹");
+    EXPECT_EQ(opened, (QList<QUrl>{QUrl::fromLocalFile(path(u"我的 世界/说明 1.txt"_s)),
+                                  QUrl::fromLocalFile(path(u"1.20"_s))}));
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(DirectoryTreeTest, DeleteAsksThenDeletesWhatTheNodeIs)
+{
+    struct Case {
+        const char* path;
+        gui::MsgResult answer;
+        const char* question;
+        const char* balloon;  // nullptr: none
+        bool gone;
+    };
+    const Case cases[] = {
+        {"1.20", gui::MsgResult::Yes, "你确定要删除文件夹\r\n1.20", "文件夹 1.20 已成功删除", true},
+        {"LICENSE", gui::MsgResult::Yes, "你确定要删除文件\r\nLICENSE", "文件 LICENSE 已成功删除", true},
+        {"我的 世界/存档 一.dat", gui::MsgResult::Yes, "你确定要删除文件\r\n我的 世界/存档 一.dat",
+         "文件 我的 世界/存档 一.dat 已成功删除", true},
+        {"world", gui::MsgResult::No, "你确定要删除文件夹\r\nworld", nullptr, false},
+        // The link goes, never what it points to.
+        {"loop", gui::MsgResult::Yes, "你确定要删除文件夹\r\nloop", "文件夹 loop 已成功删除", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        standard();
+        write(u"我的 世界/存档 一.dat"_s);
+        startOnFiles(2);
+        answer = c.answer;
+        messages.clear();
+        node(u"world"_s)->setExpanded(true);
+        chooseTreeMenu(QString::fromUtf8(c.path), "删除此文件");
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_EQ(messages[0].text, QString::fromUtf8(c.question));
+        EXPECT_EQ(messages[0].title, u"信息："_s);
+        EXPECT_EQ(messages[0].buttons, gui::MsgButtons::YesNo);
+        EXPECT_EQ(messages[0].icon, gui::MsgIcon::Warning);
+        EXPECT_EQ(balloonTexts(), c.balloon ? QStringList{u"提示: "_s + QString::fromUtf8(c.balloon)} : QStringList());
+        if (c.balloon) {
+            EXPECT_EQ(balloons().last().kind, 1);
+        }
+        EXPECT_EQ(exists(QString::fromUtf8(c.path)), !c.gone);
+        EXPECT_EQ(node(QString::fromUtf8(c.path)) == nullptr, c.gone);
+        // The tree was rebuilt either way, so expanded branches are closed.
+        EXPECT_FALSE(node(u"world"_s)->isExpanded());
+        EXPECT_TRUE(exists(u"plugins/a.jar"_s));
+        app::UnloadMainWindow();
+        ReleaseGlobalObjects();
+        ASSERT_TRUE(QDir(server).removeRecursively());
+        ASSERT_TRUE(QDir().mkpath(server));
+    }
+}
+
+TEST_F(DirectoryTreeTest, FailedDeleteIsReportedAndNeverCalledDone)
+{
+    standard();
+    startOnFiles(2);
+    answer = gui::MsgResult::Yes;
+
+    // A file that vanished after the tree was filled.
+    ASSERT_TRUE(QFile::remove(path(u"bukkit.yml"_s)));
+    chooseTreeMenu(u"bukkit.yml"_s, "删除此文件");
+    // A file that became a folder is not deleted as one.
+    chooseTreeMenu(u"LICENSE"_s, nullptr);
+    ASSERT_TRUE(QFile::remove(path(u"LICENSE"_s)));
+    write(u"LICENSE/inside.txt"_s);
+    chooseTreeMenu(u"LICENSE"_s, "删除此文件");
+
+    EXPECT_EQ(messageTexts(), (QStringList{u"你确定要删除文件\r\nbukkit.yml"_s, u"文件 bukkit.yml 删除失败"_s,
+                                           u"你确定要删除文件\r\nLICENSE"_s, u"文件 LICENSE 删除失败"_s}));
+    EXPECT_EQ(messages[1].icon, gui::MsgIcon::Warning);
+    EXPECT_EQ(messages[1].buttons, gui::MsgButtons::Ok);
+    EXPECT_TRUE(balloons().isEmpty());
+    EXPECT_TRUE(exists(u"LICENSE/inside.txt"_s));
+}
+
+TEST_F(DirectoryTreeTest, DeleteInReadOnlyFolderIsReported)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root deletes files whatever their folder's permissions";
+    standard();
+    startOnFiles(2);
+    answer = gui::MsgResult::Yes;
+    const QString region = path(u"world/region"_s);
+    ASSERT_TRUE(QFile::setPermissions(region, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    chooseTreeMenu(u"world/region/r.0.0.mca"_s, "删除此文件");
+    chooseTreeMenu(u"world"_s, "删除此文件");
+    QFile::setPermissions(region, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(messageTexts().mid(1, 1), QStringList{u"文件 world/region/r.0.0.mca 删除失败"_s});
+    EXPECT_EQ(messageTexts().mid(3, 1), QStringList{u"文件夹 world 删除失败"_s});
+    EXPECT_TRUE(balloons().isEmpty());
+    EXPECT_TRUE(exists(u"world/region/r.0.0.mca"_s));
+}
+
+TEST_F(DirectoryTreeTest, WithoutASelectionNothingIsDeletedOrRecycled)
+{
+    standard();
+    startOnFiles(2);
+    answer = gui::MsgResult::Yes;
+    tree()->clearSelection();
+    tree()->setCurrentItem(nullptr);
+    for (const char* caption : {"删除此文件", "移动此文件至回收站", "打开文件夹", "使用默认软件打开"}) {
+        treeItem(caption)->setEnabled(true);
+        treeItem(caption)->trigger();
+    }
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(balloons().isEmpty());
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(exists(u"plugins/a.jar"_s));
+    EXPECT_FALSE(QFileInfo::exists(dataHome));
+}
+
+TEST_F(DirectoryTreeTest, RecycledFileAndFolderLandInTheTrash)
+{
+    standard();
+    write(u"我的 世界/存档 一.dat"_s, "save");
+    const QStringList cwdBefore = QDir::current().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    ASSERT_FALSE(QFileInfo::exists(dataHome));
+    startOnFiles(2);
+    answer = gui::MsgResult::Yes;
+
+    chooseTreeMenu(u"bukkit.yml"_s, "移动此文件至回收站");
+    chooseTreeMenu(u"我的 世界"_s, "移动此文件至回收站");
+    // Every node is asked about as a file, folders too.
+    EXPECT_EQ(messageTexts(), (QStringList{u"你确定要删除文件\r\nbukkit.yml"_s, u"你确定要删除文件\r\n我的 世界"_s}));
+    EXPECT_EQ(balloonTexts(), (QStringList{u"提示: 文件 bukkit.yml 已被移动至回收站内"_s,
+                                           u"提示: 文件 我的 世界 已被移动至回收站内"_s}));
+    EXPECT_FALSE(exists(u"bukkit.yml"_s));
+    EXPECT_FALSE(exists(u"我的 世界"_s));
+    EXPECT_EQ(node(u"bukkit.yml"_s), nullptr);
+
+    EXPECT_TRUE(QFileInfo(trash(u"files/bukkit.yml"_s)).isFile());
+    EXPECT_EQ(readFileAt(trash(u"files/我的 世界/存档 一.dat"_s)), "save");
+    const QByteArray info = readFileAt(trash(u"info/我的 世界.trashinfo"_s));
+    EXPECT_TRUE(info.startsWith("[Trash Info]\n")) << info.constData();
+    EXPECT_TRUE(info.contains("Path=" + QUrl::toPercentEncoding(path(u"我的 世界"_s), "/") + "\n")) << info.constData();
+    EXPECT_TRUE(QFileInfo(trash(u"info/bukkit.yml.trashinfo"_s)).isFile());
+    EXPECT_EQ(QDir::current().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), cwdBefore);
+}
+
+TEST_F(DirectoryTreeTest, RecycleThatCannotBeDoneIsReported)
+{
+    standard();
+    startOnFiles(2);
+    answer = gui::MsgResult::Yes;
+    // The trash cannot be made: its folder's parent is a file.
+    writeFileAt(data.filePath(u"blocked"_s), "x");
+    env.set("XDG_DATA_HOME", QFile::encodeName(data.filePath(u"blocked/data"_s)));
+    chooseTreeMenu(u"config.json"_s, "移动此文件至回收站");
+    answer = gui::MsgResult::No;
+    chooseTreeMenu(u"bukkit.yml"_s, "移动此文件至回收站");
+
+    EXPECT_EQ(messageTexts(), (QStringList{u"你确定要删除文件\r\nconfig.json"_s, u"文件 config.json 未能移动至回收站"_s,
+                                           u"你确定要删除文件\r\nbukkit.yml"_s}));
+    EXPECT_TRUE(balloons().isEmpty());
+    EXPECT_TRUE(exists(u"config.json"_s));
+    EXPECT_TRUE(exists(u"bukkit.yml"_s));
+}
+
+} // namespace
