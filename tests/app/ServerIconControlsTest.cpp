@@ -6,6 +6,7 @@
 
 #include "gui/widgets/PictureBox.h"
 
+#include <QFile>
 #include <QImage>
 #include <QPushButton>
 
@@ -115,8 +116,12 @@ TEST_F(ServerIconControlsTest, WrongPicturesAndCancelChangeNothing)
 
 TEST_F(ServerIconControlsTest, SaveThatFailsIsReported)
 {
-    ASSERT_TRUE(QDir(server).removeRecursively());  // the server folder is not made for an icon
     startOnProperties();
+    // A file where the server folder should be: the icon has nowhere to go.
+    ASSERT_TRUE(QDir(server).removeRecursively());
+    QFile blocker(QDir::cleanPath(server));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
     fileAnswer = {outsideFile(u"icon.png"_s, picture(64, 64))};
     click(addButton());
     EXPECT_EQ(balloonTexts(), QStringList{u"提示: 服务器图标保存失败"_s});
