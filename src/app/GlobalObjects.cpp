@@ -1,9 +1,10 @@
 #include "app/GlobalObjects.h"
 
-#include "gui/ListViewColours.h"
+#include "app/ServerRunBinder.h"
 #include "desktop/TaskbarButton.h"
+#include "gui/ListViewColours.h"
 #include "gui/TrayIcon.h"
-#include "runtime/ServerProcess.h"
+#include "runtime/ServerRun.h"
 
 namespace {
 std::unique_ptr<GlobalObjects> g_objects;
@@ -18,7 +19,8 @@ void BuildGlobalObjects()
 {
     auto objects = std::make_unique<GlobalObjects>();
     objects->trayIcon = std::make_unique<TrayIcon>();
-    objects->serverProcess = std::make_unique<ServerProcess>();
+    objects->serverRun = std::make_unique<ServerRun>();
+    BindServerRun(*objects->serverRun);
     objects->taskbarButton = std::make_unique<TaskbarButton>();
     objects->modListColours = std::make_unique<ListViewColours>();
     objects->pluginListColours = std::make_unique<ListViewColours>();
@@ -30,7 +32,7 @@ void ReleaseGlobalObjects()
     if (!g_objects)
         return;
     g_objects->trayIcon.reset();
-    g_objects->serverProcess.reset();
+    g_objects->serverRun.reset();
     g_objects->taskbarButton.reset();
     g_objects->modListColours.reset();
     g_objects->pluginListColours.reset();

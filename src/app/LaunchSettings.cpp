@@ -7,6 +7,7 @@
 #include "core/ProgramFolder.h"
 #include "app/Settings.h"
 #include "app/Balloon.h"
+#include "app/RunControls.h"
 #include "gui/Form.h"
 #include "core/NaturalOrder.h"
 #include "gui/widgets/FileDialogUnit.h"
@@ -151,14 +152,16 @@ void InstallCoreJar()
         const QString base = name.chopped(4);
         QDir().mkpath(ServerFolder());
         if (copyReplacing(chosen, ServerFolder() + name))
-            ShowBalloon(u"提示"_s, base + u"\r\n核心文件成功安装!"_s, 1, 0);
+            ShowBalloon(u"提示"_s, base + u"\r\n核心文件成功安装!"_s, BalloonInformation, 0);
         else
-            ShowBalloon(u"错误"_s, base + u"\r\n核心文件安装失败,请检查文件与服务端文件夹"_s, 3, 0);
+            ShowBalloon(u"错误"_s, base + u"\r\n核心文件安装失败,请检查文件与服务端文件夹"_s, BalloonError, 0);
     }
     FillCoreList();
 }
 
 void SetPropertyMaxPlayers()
 {
-    SetPropertyValue(u"max-players"_s, form().edit(u"编辑框_游戏玩家上限"_s)->text());
+    if (const QString why = SetPropertyValue(u"max-players"_s, form().edit(u"编辑框_游戏玩家上限"_s)->text());
+        !why.isEmpty())
+        ShowStatusMessage(why);
 }

@@ -5,7 +5,7 @@
 #include "app/Settings.h"
 #include "gui/ShellOpen.h"
 #include "app/WindowTitles.h"
-#include "config/ServerProperties.h"
+#include "app/ServerPropertiesPage.h"
 #include "app/GlobalObjects.h"
 #include "gui/ListViewColours.h"
 #include "desktop/TaskbarButton.h"
@@ -22,7 +22,7 @@
 #include "gui/widgets/StatusBar.h"
 #include "gui/widgets/Timer.h"
 #include "runtime/ConsoleColouring.h"
-#include "runtime/ConsoleOutput.h"
+#include "app/ConsoleOutput.h"
 #include "runtime/ConsoleStyles.h"
 #include "app/ServerStop.h"
 #include "runtime/TaskStore.h"
@@ -165,11 +165,12 @@ void HandleMainWindowCreated()
     }
 
     // 8.-9. Console styles.
-    ConsoleDefaultStyle() = BuildConsoleDefaultStyle();
+    if (g)
+        g->consoleStyle = BuildConsoleDefaultStyle();
     RebuildConsoleKeywordStyles(f.checkBox(u"选择框_文本上色"_s)->isChecked());
 
     // 10. Server properties, tasks, dashboard, tip and slogan.
-    LoadServerProperties();
+    LoadServerProperties(f);
     LoadTasks();
     RefreshDashboardCounts();
     RotateTips();

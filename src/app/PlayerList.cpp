@@ -7,7 +7,7 @@
 #include "gui/Interaction.h"
 #include "gui/widgets/ListView.h"
 #include "gui/widgets/LogView.h"
-#include "runtime/ConsoleOutput.h"
+#include "app/ConsoleOutput.h"
 #include "runtime/PlayerEvents.h"
 #include "app/ServerCommands.h"
 

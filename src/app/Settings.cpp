@@ -130,7 +130,7 @@ void LoadSettings()
     const QString core = ReadSetting(u"Core"_s, u"CoreName"_s, u"start.jar"_s);
     if (!QFileInfo::exists(ServerFolder() + core) && core != u"start.jar"_s) {
         f.combo(u"组合框_服务端核心列表"_s)->setCurrentIndex(0);
-        ShowBalloon(u"提示"_s, u"原自定义核心已不存在与服务端文件夹中,已切换为默认Start.jar核心"_s, 3, 0);
+        ShowBalloon(u"提示"_s, u"原自定义核心已不存在与服务端文件夹中,已切换为默认Start.jar核心"_s, BalloonError, 0);
         WriteSetting(u"Core"_s, u"CoreName"_s, u"start.jar"_s);
     } else {
         FillCoreList();

@@ -1,24 +1,24 @@
 #include "config/ServerProperties.h"
 
+#include "config/ServerPropertiesDocument.h"
+#include "core/FileSaving.h"
 #include "core/ProgramFolder.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
-// The editor keeps its defined values until the properties editor is built.
-void LoadServerProperties() {}
+using namespace Qt::StringLiterals;
 
-bool SetPropertyValue(const QString& key, const QString& value)
+QString SetPropertyValue(const QString& key, const QString& value)
 {
     if (key.isEmpty() || value.contains(QLatin1Char('\n')) || value.contains(QLatin1Char('\r')))
-        return false;
-    const QString path = ServerFolder() + QStringLiteral("server.properties");
+        return kServerPropertiesNotSavedMessage;
+    const QString path = ServerFolder() + u"server.properties"_s;
     QByteArray content;
     QFile existing(path);
     if (existing.exists()) {
         if (!existing.open(QIODevice::ReadOnly))
-            return false;   // never save back over a file we could not read
+            return kServerPropertiesUnreadableMessage;   // never save back over a file we could not read
         content = existing.readAll();
         existing.close();
     }
@@ -41,10 +41,8 @@ bool SetPropertyValue(const QString& key, const QString& value)
             lines.append(line);
         lines.append(QByteArray());
     }
-    QDir().mkpath(ServerFolder());
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    out.write(lines.join('\n'));
-    return out.commit();
+    if (!QDir().mkpath(ServerFolder()))
+        return kServerPropertiesNotCreatedMessage;
+    const QString why = SaveWholeFile(path, lines.join('\n'));
+    return why.isEmpty() ? QString() : kServerPropertiesNotSavedMessage + u": "_s + why;
 }

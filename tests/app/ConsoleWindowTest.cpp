@@ -4,8 +4,8 @@
 #include "gui/Colour.h"
 #include "gui/widgets/ListView.h"
 #include "runtime/ConsoleLines.h"
-#include "runtime/ConsoleOutput.h"
-#include "runtime/ConsoleReader.h"
+#include "app/ConsoleOutput.h"
+#include "runtime/ServerRun.h"
 #include "support/Accessibility.h"
 
 #include <QCheckBox>
@@ -45,7 +45,7 @@ protected:
         return names;
     }
     // Server output as the reader receives it.
-    void serverPrints(const QStringList& lines) { ConsoleReader::instance().handleLines(lines); }
+    void serverPrints(const QStringList& lines) { Globals()->serverRun->handleLines(lines); }
     // Every line the box holds, the unfinished last one included.
     QStringList lines() const
     {

@@ -193,7 +193,7 @@ TEST_F(LaunchSettingsTest, PlayerLimitBoxWritesMaxPlayers)
     QTest::keyClicks(limit, u"50"_s);
     EXPECT_EQ(readAll(server(u"server.properties"_s)),
               QByteArray("#Minecraft server properties\nmotd=A Minecraft Server\nmax-players=50\n"));
-    EXPECT_FALSE(SetPropertyValue(u"motd"_s, u"two\nlines"_s));
+    EXPECT_FALSE(SetPropertyValue(u"motd"_s, u"two\nlines"_s).isEmpty());
 }
 
 } // namespace
