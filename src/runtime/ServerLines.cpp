@@ -1,8 +1,11 @@
 #include "runtime/ServerLines.h"
 
+#include "runtime/ConsoleTranslation.h"
+
 using namespace Qt::StringLiterals;
 
-ServerLineKind ClassifyServerLine(const QString& line)
+namespace {
+ServerLineKind markerKind(const QString& line)
 {
     static const QString kDoneMarker = u"Done ("_s;
     static const QString kPortMarker = u"Perhaps a server is already running on that port?"_s;
@@ -15,4 +18,15 @@ ServerLineKind ClassifyServerLine(const QString& line)
     if (line.contains(kEulaMarker))
         return ServerLineKind::EulaRequired;
     return ServerLineKind::Plain;
+}
+} // namespace
+
+ServerLine ClassifyServerLine(const QString& line)
+{
+    ServerLine result;
+    result.kind = markerKind(line);
+    // The version is read as the console shows the start-up line: translated.
+    if (result.kind != ServerLineKind::Online)
+        result.version = ReadServerVersion(TranslateFirstRow(line));
+    return result;
 }

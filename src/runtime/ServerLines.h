@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // What a line of the server's console says about its run. The server tells
 // its state only in words; these are the words the launcher looks for.
 enum class ServerLineKind {
@@ -11,7 +13,13 @@ enum class ServerLineKind {
     EulaRequired,  // the server wants the EULA accepted first
 };
 
-// The kind of one whole line, without its colour sequences. A line that
-// holds more than one marker counts as the first of Online, PortTaken,
-// EulaRequired.
-ServerLineKind ClassifyServerLine(const QString& line);
+struct ServerLine {
+    ServerLineKind kind = ServerLineKind::Plain;
+    // The game version named by the start-up line ("Starting minecraft server
+    // version 1.20.1"), when the line is one. Not looked for in an Online line.
+    std::optional<QString> version;
+};
+
+// What one whole line, without its colour sequences, says. A line that holds
+// more than one marker counts as the first of Online, PortTaken, EulaRequired.
+ServerLine ClassifyServerLine(const QString& line);

@@ -233,7 +233,8 @@ void ServerRun::handleLines(const QStringList& lines, bool lineEnded)
     for (const QString& line : clean) {
         if (online_)
             break;
-        switch (ClassifyServerLine(line)) {
+        const ServerLine said = ClassifyServerLine(line);
+        switch (said.kind) {
         case ServerLineKind::Online:
             goOnline();
             continue;
@@ -251,8 +252,8 @@ void ServerRun::handleLines(const QStringList& lines, bool lineEnded)
         }
         // The version is read from the start-up line as it passes, so the line
         // that says "Done (" later already finds it.
-        if (const auto version = ReadServerVersion(TranslateFirstRow(line)))
-            serverVersion_ = *version;
+        if (said.version)
+            serverVersion_ = *said.version;
     }
     Q_EMIT linesRead(clean, lineEnded);
 }
