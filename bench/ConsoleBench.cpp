@@ -305,7 +305,6 @@ int main(int argc, char** argv)
     if (megabytesD > 0)
         figureLongLines("d", u"-Dtest.unfinishedBytes=%1"_s.arg(qint64(megabytesD) * 1024 * 1024), u"say done"_s,
                         u"字节已丢弃"_s);
-    app::UnloadMainWindow();
-    ReleaseGlobalObjects();
+    ResetGlobalObjectsForTest();
     return 0;
 }

@@ -1,9 +1,11 @@
 #include "app/GlobalObjects.h"
 
+#include "app/Launcher.h"
 #include "app/ServerRunBinder.h"
 #include "desktop/TaskbarButton.h"
 #include "gui/ListViewColours.h"
 #include "gui/TrayIcon.h"
+#include "runtime/ProgramFolderLock.h"
 #include "runtime/ServerRun.h"
 
 namespace {
@@ -17,6 +19,7 @@ GlobalObjects* Globals()
 
 void BuildGlobalObjects()
 {
+    ReleaseGlobalObjects();
     auto objects = std::make_unique<GlobalObjects>();
     objects->trayIcon = std::make_unique<TrayIcon>();
     objects->serverRun = std::make_unique<ServerRun>();
@@ -37,4 +40,12 @@ void ReleaseGlobalObjects()
     g_objects->modListColours.reset();
     g_objects->pluginListColours.reset();
     g_objects.reset();
+}
+
+void ResetGlobalObjectsForTest()
+{
+    app::UnloadMainWindow();
+    ReleaseGlobalObjects();
+    // A run that a test left behind holds the program folder no longer.
+    UnlockProgramFolder();
 }

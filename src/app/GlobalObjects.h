@@ -43,7 +43,12 @@ struct GlobalObjects {
 // after ReleaseGlobalObjects.
 GlobalObjects* Globals();
 
+// Builds the objects afresh (releasing any built before).
 void BuildGlobalObjects();
 // The exit routine: releases the objects in their order. A running server is
 // not stopped here.
 void ReleaseGlobalObjects();
+
+// Back to the state before start-up, in one call for tests: the main window
+// and every program-wide object go, and no program folder stays locked.
+void ResetGlobalObjectsForTest();

@@ -213,8 +213,7 @@ TEST_F(ConsoleWindowTest, EveryNewConsoleColoursInItsOwnStyles)
         ASSERT_NO_THROW(box()->flushNow()) << window;
         EXPECT_EQ(pieces(0), (std::vector<Piece>{{u"[12:00:00] ["_s, kBlack}, {u"错误"_s, kRed}, {u"]: x"_s, kBlack}}))
             << window;
-        app::UnloadMainWindow();
-        ReleaseGlobalObjects();
+        ResetGlobalObjectsForTest();
     }
 }
 } // namespace
@@ -265,8 +264,7 @@ TEST_F(ConsoleWindowTest, ALineCutByAPauseIsHandledWholeOnce)
 
         click("按钮_关闭服务器");
         ASSERT_TRUE(waitForStatus(u"[Offline]"_s));
-        app::UnloadMainWindow();
-        ReleaseGlobalObjects();
+        ResetGlobalObjectsForTest();
     }
 }
 } // namespace

@@ -75,8 +75,7 @@ TEST_F(SettingsTest, OnlyZhenChecksABox)
         for (const char* box : {"选择框_窗口置顶", "选择框_禁止托盘", "选择框_启动自动开服", "选择框_结构图显示加减框",
                                 "选择框_d64模式", "选择框_dfml模式"})
             EXPECT_FALSE(f.checkBox(QString::fromUtf8(box))->isChecked()) << box << " with " << value;
-        app::UnloadMainWindow();
-        ReleaseGlobalObjects();
+        ResetGlobalObjectsForTest();
     }
 }
 
@@ -235,8 +234,7 @@ TEST_F(SettingsTest, MemoryValuesThatAreNotDigitsLoadEmpty)
         EXPECT_EQ(f.edit(u"编辑框_最大内存"_s)->text(), c.shown) << c.stored.constData();
         EXPECT_EQ(f.edit(u"编辑框_最小内存"_s)->text(), c.shown) << c.stored.constData();
         EXPECT_EQ(readConfig(), file);
-        app::UnloadMainWindow();
-        ReleaseGlobalObjects();
+        ResetGlobalObjectsForTest();
     }
 }
 
