@@ -2,12 +2,16 @@
 
 #include "app/DashboardCounts.h"
 #include "app/Launcher.h"
+#include "forms/MainWindowUnits.h"
 #include "gui/EventRegistry.h"
+#include "gui/UnitEvent.h"
 #include "gui/Form.h"
 #include "gui/widgets/TabControl.h"
 #include "app/LaunchSettings.h"
 
 using namespace Qt::StringLiterals;
+using namespace forms;
+namespace ev = gui::ev;
 
 namespace {
 constexpr int kDashboardPage = 0;
@@ -26,7 +30,7 @@ void OnMainTabChanged(int page)
 
 void InstallFileManagerPageHandlers(gui::EventRegistry& r)
 {
-    r.on(u"选择夹_主要"_s, 2, [] {
+    r.on(kMainTabs, ev::PageChanged, [] {
         if (gui::Form* f = app::mainForm())
             OnMainTabChanged(f->tab(u"选择夹_主要"_s)->currentIndex());
     });

@@ -14,7 +14,9 @@
 #include "desktop/TrayTexts.h"
 #include "web/MakerAddresses.h"
 #include "forms/WindowDefinitions.h"
+#include "forms/MainWindowUnits.h"
 #include "gui/EventRegistry.h"
+#include "gui/UnitEvent.h"
 #include "gui/Form.h"
 #include "gui/Interaction.h"
 #include "gui/widgets/FormWindow.h"
@@ -36,6 +38,8 @@
 #include <QWidget>
 
 using namespace Qt::StringLiterals;
+using namespace forms;
+namespace ev = gui::ev;
 
 namespace {
 
@@ -257,8 +261,8 @@ void NoticeThreadEntry()
 void InstallMainWindowHandlers(gui::EventRegistry& r)
 {
     const QString window = QString::fromUtf8(forms::kMainWindow);
-    r.on(window, 0, [] { HandleMainWindowCreated(); });
-    r.on(window, 3, [] { HideToTrayOnMinimise(); });
-    r.on(u"按钮_应用自定义副标题"_s, 0, [] { ApplyCustomSubtitle(); });
-    r.on(u"按钮_还原自定义副标题"_s, 0, [] { RestoreSubtitle(); });
+    r.on(kMainWindowUnit, ev::Created, [] { HandleMainWindowCreated(); });
+    r.on(kMainWindowUnit, ev::Moved, [] { HideToTrayOnMinimise(); });
+    r.on(kApplySubtitleButton, ev::Click, [] { ApplyCustomSubtitle(); });
+    r.on(kRestoreSubtitleButton, ev::Click, [] { RestoreSubtitle(); });
 }

@@ -66,7 +66,7 @@ TEST_F(ServerStartFailureTest, NoJavaOnThePathIsSaidAndTheWindowIsStoppedAgain)
     EXPECT_EQ(statusBarMessage(), why);
     EXPECT_EQ(lastBalloon().title, u"错误"_s);
     EXPECT_EQ(lastBalloon().text, why);
-    EXPECT_EQ(lastBalloon().kind, 3);
+    EXPECT_EQ(lastBalloon().kind, BalloonError);
     expectStopped();
 }
 
@@ -121,7 +121,7 @@ TEST_P(UnusableChosenJavaTest, IsNamedWithTheReason)
         + u",服务器未能开启"_s;
     EXPECT_EQ(statusBarMessage(), why);
     EXPECT_EQ(lastBalloon().text, why);
-    EXPECT_EQ(lastBalloon().kind, 3);
+    EXPECT_EQ(lastBalloon().kind, BalloonError);
     expectStopped();
 }
 

@@ -139,7 +139,7 @@ TEST_F(SettingsTest, MissingCustomCoreFallsBackToStartJar)
     const TrayIcon::Balloon b = Globals()->trayIcon->balloons().first();
     EXPECT_EQ(b.title, u"提示"_s);
     EXPECT_EQ(b.text, u"原自定义核心已不存在与服务端文件夹中,已切换为默认Start.jar核心"_s);
-    EXPECT_EQ(b.kind, 3);
+    EXPECT_EQ(b.kind, BalloonError);
     EXPECT_EQ(form->combo(u"组合框_服务端核心列表"_s)->currentIndex(), 0);
 }
 
