@@ -4,6 +4,7 @@
 
 #include "config/ServerProperties.h"
 #include "app/Launcher.h"
+#include "core/FileSaving.h"
 #include "core/ProgramFolder.h"
 #include "app/Settings.h"
 #include "app/Balloon.h"
@@ -19,7 +20,6 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSaveFile>
 
 using namespace Qt::StringLiterals;
 
@@ -53,24 +53,17 @@ bool copyReplacing(const QString& source, const QString& target)
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         return false;
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    char buffer[1 << 16];
-    for (;;) {
-        const qint64 n = in.read(buffer, sizeof buffer);
-        if (n < 0) {
-            out.cancelWriting();
-            return false;
+    const auto copy = [&in](QIODevice& out) {
+        char buffer[1 << 16];
+        for (;;) {
+            const qint64 n = in.read(buffer, sizeof buffer);
+            if (n <= 0)
+                return n == 0;
+            if (out.write(buffer, n) != n)
+                return false;
         }
-        if (n == 0)
-            break;
-        if (out.write(buffer, n) != n) {
-            out.cancelWriting();
-            return false;
-        }
-    }
-    return out.commit();
+    };
+    return SaveWholeFile(target, copy).isEmpty();
 }
 } // namespace
 

@@ -21,7 +21,10 @@ QString SaveWholeFile(const QString& path, const std::function<bool(QIODevice&)>
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
-    if (!write(file)) {
+    // The last buffered bytes are written here, where their failure is seen:
+    // a commit would not notice a short final write (a full disk) and put
+    // half a file in place of the old one.
+    if (!write(file) || !file.flush()) {
         const QString why = file.errorString();
         file.cancelWriting();
         return why;

@@ -68,6 +68,29 @@ TEST_F(ServerRunTest, EulaAcceptedWritesTheFileAndStartsAgain)
                          "eula=true"));
 }
 
+// The EULA was accepted but eula.txt cannot be saved (something that is no
+// file stands in its place): said in a balloon, and no start follows.
+TEST_F(ServerRunTest, AcceptedEulaThatCannotBeSavedIsSaidAndNotStarted)
+{
+    answer = gui::MsgResult::Ok;
+    ASSERT_TRUE(QDir().mkpath(serverDir() + u"eula.txt"_s));
+    launch();
+    click("按钮_开启服务器");
+    const QString why = u"无法写入 eula.txt,请检查服务端文件夹是否可写"_s;
+    const auto saidWhy = [&] {
+        for (const TrayIcon::Balloon& b : Globals()->trayIcon->balloons())
+            if (b.text == why && b.title == u"错误"_s && b.kind == BalloonError)
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(waitFor(saidWhy)) << console().toStdString();
+    ASSERT_TRUE(waitForStatus(u"[Offline]"_s));
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_FALSE(ServerRunning());
+    EXPECT_TRUE(QFileInfo(serverDir() + u"eula.txt"_s).isDir());
+    EXPECT_TRUE(form->button(u"按钮_开启服务器"_s)->isEnabled());
+}
+
 TEST_F(ServerRunTest, EulaRefusedLeavesTheServerOfflineAndIsNotRestarted)
 {
     answer = gui::MsgResult::Cancel;
