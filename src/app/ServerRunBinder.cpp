@@ -3,12 +3,14 @@
 #include "app/Balloon.h"
 #include "app/ConsoleOutput.h"
 #include "app/Launcher.h"
+#include "app/PlayerTile.h"
 #include "app/RunControls.h"
 #include "app/ServerStart.h"
 #include "app/ServerStop.h"
 #include "forms/MainWindowUnits.h"
 #include "gui/Form.h"
 #include "gui/widgets/CheckButtons.h"
+#include "gui/widgets/ListView.h"
 #include "gui/widgets/LogView.h"
 #include "gui/widgets/Timer.h"
 #include "runtime/ServerRun.h"
@@ -40,6 +42,18 @@ void showOnline(gui::Form& f, const QString& version)
     SetServerStatus(f, u"[Online]"_s, kStatusOnlineColour);
     SetStartControlsEnabled(f, false);
     SetStopControlsEnabled(f, true);
+}
+
+void showEnded(gui::Form& f, bool startFailed)
+{
+    // A run whose Java could not be started keeps the message that says why.
+    if (!startFailed)
+        ShowStatusMessage(u"服务器已停止运行 停止于:"_s + StopTimeText(QDateTime::currentDateTime()));
+    f[kPlayerList]->clearRows();
+    RefreshPlayerTile();
+    SetServerStatus(f, u"[Offline]"_s, kStatusOfflineColour);
+    SetStartControlsEnabled(f, true);
+    SetStopControlsEnabled(f, false);
 }
 
 void showCrashRestart(gui::Form& f, bool on)
@@ -92,7 +106,11 @@ void BindServerRun(ServerRun& run)
     });
     QObject::connect(&run, &ServerRun::eulaRequired, &run, &ConfirmEula);
     // The end of a run also releases the program folder, window or not.
-    QObject::connect(&run, &ServerRun::ended, &run, &OnServerStopped);
+    QObject::connect(&run, &ServerRun::ended, &run, [&run] {
+        if (gui::Form* f = app::mainForm())
+            showEnded(*f, run.startFailed());
+        OnServerStopped();
+    });
     QObject::connect(&run, &ServerRun::crashRestartChanged, &run, withForm(showCrashRestart));
     QObject::connect(&run, &ServerRun::crashRestartCounted, &run, withForm([](gui::Form& f, int count) {
                          SetCrashRestartLabel(f, QString::number(count) + u"次"_s);

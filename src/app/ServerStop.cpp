@@ -3,7 +3,6 @@
 #include "app/Balloon.h"
 #include "app/GlobalObjects.h"
 #include "app/Launcher.h"
-#include "app/PlayerTile.h"
 #include "app/RunControls.h"
 #include "app/ServerCommands.h"
 #include "app/ServerStart.h"
@@ -12,7 +11,6 @@
 #include "gui/Form.h"
 #include "gui/Interaction.h"
 #include "gui/widgets/FormWindow.h"
-#include "gui/widgets/ListView.h"
 #include "gui/widgets/Timer.h"
 #include "runtime/CrashLoopGuard.h"
 #include "runtime/ProgramFolderLock.h"
@@ -111,20 +109,9 @@ void TickRestartTimer()
 void OnServerStopped()
 {
     UnlockProgramFolder();
-    gui::Form* f = app::mainForm();
     ServerRun* r = run();
-    if (!f || !r)
+    if (!app::mainForm() || !r)
         return;
-
-    // A run whose Java could not be started keeps the message that says why.
-    if (!r->startFailed())
-        ShowStatusMessage(u"服务器已停止运行 停止于:"_s + StopTimeText(QDateTime::currentDateTime()));
-    (*f)[kPlayerList]->clearRows();
-    RefreshPlayerTile();
-    SetServerStatus(*f, u"[Offline]"_s, kStatusOfflineColour);
-    SetStartControlsEnabled(*f, true);
-    SetStopControlsEnabled(*f, false);
-
     switch (r->afterEnd()) {
     case ServerRun::AfterEnd::StartRestartedRun:
         // A start that is refused brings no run and no end: the restart is over.

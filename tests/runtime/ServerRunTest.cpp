@@ -36,7 +36,8 @@ void PrintTo(const RestartCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class ServerRunOwnerTest : public ::testing::TestWithParam<RestartCase> {
+// A ServerRun in a server folder of its own, with the test server as its program.
+class ServerRunDriver : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -79,6 +80,8 @@ protected:
     QStringList lines;
     int ends = 0;
 };
+
+class ServerRunOwnerTest : public ServerRunDriver, public ::testing::WithParamInterface<RestartCase> {};
 
 TEST_P(ServerRunOwnerTest, CrashRestartThroughARestart)
 {
@@ -134,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RestartCase{"OffAfterAForceStopOfTheNewRun", ForceStop::BeforeTheNewRunIsUp, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-class ServerRunEndTest : public ServerRunOwnerTest {};
+class ServerRunEndTest : public ServerRunDriver {};
 
 // A stop the user asks for, and a force stop without a restart, switch crash
 // restart off; a stop the server decides itself (here: typed "stop" as any
