@@ -20,11 +20,10 @@
 #include "gui/Interaction.h"
 #include "gui/widgets/LogView.h"
 #include "runtime/ConsoleLines.h"
-#include "runtime/ConsoleReader.h"
 #include "app/ServerCommands.h"
 #include "runtime/ServerProcess.h"
+#include "runtime/ServerRun.h"
 #include "app/ServerStart.h"
-#include "runtime/ServerState.h"
 #include "web/ServiceAddresses.h"
 
 #include <QApplication>
@@ -106,7 +105,7 @@ bool consoleShows(const QString& text)
 
 void stopServer()
 {
-    Globals()->serverProcess->KillProcess();
+    Globals()->serverRun->process().KillProcess();
     while (ServerRunning())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
 }
@@ -159,18 +158,21 @@ void figureA(int lines)
 
     gui::LogView* box = app::mainForm()->richEdit(u"超级编辑框_回显文本"_s);
     box->clearText();
-    ServerState::instance().setOnline(true);
+    // An online run: the lines go past the start-up markers as they do for
+    // most of a server's life.
+    ServerRun& run = *Globals()->serverRun;
+    run.handleLines({u"[12:00:00] [Server thread/INFO]: Done (1.000s)! For help, type \"help\""_s});
+    box->clearText();
     t.restart();
     ConsoleLines split;
     for (qsizetype at = 0; at < bytes.size(); at += kRead) {
         const QStringList complete = split.feed(bytes.mid(at, kRead));
-        ConsoleReader::instance().handleLines(complete);
+        run.handleLines(complete);
         // Between reads the window draws at most ~30 times a second.
         QCoreApplication::processEvents();
     }
     box->flushNow();
     const qint64 pipelineNs = t.nsecsElapsed();
-    ServerState::instance().setOnline(false);
 
     std::printf("(a) %d lines: split only %.1f ms, whole pipeline %.1f ms, ratio %.2f; box holds %d lines\n", lines,
                 splitNs / 1e6, pipelineNs / 1e6, double(pipelineNs) / double(splitNs),
@@ -309,7 +311,6 @@ int main(int argc, char** argv)
         // The first answer ends the unfinished line, the second stands alone.
         figureLongLines("d", u"-Dtest.unfinishedBytes=%1"_s.arg(qint64(megabytesD) * 1024 * 1024),
                         {u"say done"_s, u"say done"_s}, u"[Server] done"_s);
-    app::UnloadMainWindow();
-    ReleaseGlobalObjects();
+    ResetGlobalObjectsForTest();
     return 0;
 }

@@ -3,8 +3,8 @@
 #include "app/GlobalObjects.h"
 #include "gui/TrayIcon.h"
 
-void ShowBalloon(const QString& title, const QString& text, int kind, int timeoutMs)
+void ShowBalloon(const QString& title, const QString& text, BalloonIcon icon, int timeoutMs)
 {
     if (GlobalObjects* g = Globals(); g && g->trayIcon)
-        g->trayIcon->ShowTrayBalloon(title, text, kind, timeoutMs);
+        g->trayIcon->ShowTrayBalloon(title, text, icon, timeoutMs);
 }

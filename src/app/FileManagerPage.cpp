@@ -8,8 +8,10 @@
 #include "app/Notices.h"
 #include "app/PluginManager.h"
 #include "files/ModuleList.h"
+#include "app/Launcher.h"
 #include "forms/MainWindowUnits.h"
 #include "gui/EventRegistry.h"
+#include "gui/UnitEvent.h"
 #include "gui/Form.h"
 #include "gui/widgets/Hyperlink.h"
 #include "gui/widgets/StatusBar.h"
@@ -18,6 +20,10 @@
 
 #include <QCheckBox>
 #include <QLabel>
+
+using namespace Qt::StringLiterals;
+using namespace forms;
+namespace ev = gui::ev;
 
 namespace {
 

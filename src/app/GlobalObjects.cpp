@@ -1,11 +1,13 @@
 #include "app/GlobalObjects.h"
 
+#include "app/Launcher.h"
+#include "app/ServerRunBinder.h"
 #include "app/WebServices.h"
-
-#include "gui/ListViewColours.h"
 #include "desktop/TaskbarButton.h"
+#include "gui/ListViewColours.h"
 #include "gui/TrayIcon.h"
-#include "runtime/ServerProcess.h"
+#include "runtime/ProgramFolderLock.h"
+#include "runtime/ServerRun.h"
 #include "web/UpdateInfo.h"
 
 namespace {
@@ -19,9 +21,11 @@ GlobalObjects* Globals()
 
 void BuildGlobalObjects()
 {
+    ReleaseGlobalObjects();
     auto objects = std::make_unique<GlobalObjects>();
     objects->trayIcon = std::make_unique<TrayIcon>();
-    objects->serverProcess = std::make_unique<ServerProcess>();
+    objects->serverRun = std::make_unique<ServerRun>();
+    BindServerRun(*objects->serverRun);
     objects->taskbarButton = std::make_unique<TaskbarButton>();
     objects->modListColours = std::make_unique<ListViewColours>();
     objects->pluginListColours = std::make_unique<ListViewColours>();
@@ -36,10 +40,18 @@ void ReleaseGlobalObjects()
     // No answer from the network arrives after this point.
     g_objects->web.reset();
     g_objects->trayIcon.reset();
-    g_objects->serverProcess.reset();
+    g_objects->serverRun.reset();
     g_objects->taskbarButton.reset();
     g_objects->modListColours.reset();
     g_objects->pluginListColours.reset();
     g_objects.reset();
     UpdateInfo() = {};
+}
+
+void ResetGlobalObjectsForTest()
+{
+    app::UnloadMainWindow();
+    ReleaseGlobalObjects();
+    // A run that a test left behind holds the program folder no longer.
+    UnlockProgramFolder();
 }

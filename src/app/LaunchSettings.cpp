@@ -4,9 +4,11 @@
 
 #include "app/ServerPropertiesPage.h"
 #include "app/Launcher.h"
+#include "core/FileSaving.h"
 #include "core/ProgramFolder.h"
 #include "app/Settings.h"
 #include "app/Balloon.h"
+#include "app/RunControls.h"
 #include "gui/Form.h"
 #include "core/NaturalOrder.h"
 #include "gui/widgets/FileDialogUnit.h"
@@ -18,7 +20,6 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSaveFile>
 
 using namespace Qt::StringLiterals;
 
@@ -52,24 +53,17 @@ bool copyReplacing(const QString& source, const QString& target)
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         return false;
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    char buffer[1 << 16];
-    for (;;) {
-        const qint64 n = in.read(buffer, sizeof buffer);
-        if (n < 0) {
-            out.cancelWriting();
-            return false;
+    const auto copy = [&in](QIODevice& out) {
+        char buffer[1 << 16];
+        for (;;) {
+            const qint64 n = in.read(buffer, sizeof buffer);
+            if (n <= 0)
+                return n == 0;
+            if (out.write(buffer, n) != n)
+                return false;
         }
-        if (n == 0)
-            break;
-        if (out.write(buffer, n) != n) {
-            out.cancelWriting();
-            return false;
-        }
-    }
-    return out.commit();
+    };
+    return SaveWholeFile(target, copy).isEmpty();
 }
 } // namespace
 
@@ -151,9 +145,9 @@ void InstallCoreJar()
         const QString base = name.chopped(4);
         QDir().mkpath(ServerFolder());
         if (copyReplacing(chosen, ServerFolder() + name))
-            ShowBalloon(u"提示"_s, base + u"\r\n核心文件成功安装!"_s, 1, 0);
+            ShowBalloon(u"提示"_s, base + u"\r\n核心文件成功安装!"_s, BalloonInformation, 0);
         else
-            ShowBalloon(u"错误"_s, base + u"\r\n核心文件安装失败,请检查文件与服务端文件夹"_s, 3, 0);
+            ShowBalloon(u"错误"_s, base + u"\r\n核心文件安装失败,请检查文件与服务端文件夹"_s, BalloonError, 0);
     }
     FillCoreList();
 }

@@ -15,7 +15,9 @@
 #include "desktop/TrayTexts.h"
 #include "web/MakerAddresses.h"
 #include "forms/WindowDefinitions.h"
+#include "forms/MainWindowUnits.h"
 #include "gui/EventRegistry.h"
+#include "gui/UnitEvent.h"
 #include "gui/Form.h"
 #include "gui/Interaction.h"
 #include "gui/widgets/FormWindow.h"
@@ -23,7 +25,7 @@
 #include "gui/widgets/StatusBar.h"
 #include "gui/widgets/Timer.h"
 #include "runtime/ConsoleColouring.h"
-#include "runtime/ConsoleOutput.h"
+#include "app/ConsoleOutput.h"
 #include "runtime/ConsoleStyles.h"
 #include "app/ServerStop.h"
 #include "runtime/TaskStore.h"
@@ -37,6 +39,8 @@
 #include <QWidget>
 
 using namespace Qt::StringLiterals;
+using namespace forms;
+namespace ev = gui::ev;
 
 namespace {
 
@@ -166,7 +170,8 @@ void HandleMainWindowCreated()
     }
 
     // 8.-9. Console styles.
-    ConsoleDefaultStyle() = BuildConsoleDefaultStyle();
+    if (g)
+        g->consoleStyle = BuildConsoleDefaultStyle();
     RebuildConsoleKeywordStyles(f.checkBox(u"选择框_文本上色"_s)->isChecked());
 
     // 10. Server properties, tasks, dashboard, tip and slogan.
@@ -257,8 +262,8 @@ void NoticeThreadEntry()
 void InstallMainWindowHandlers(gui::EventRegistry& r)
 {
     const QString window = QString::fromUtf8(forms::kMainWindow);
-    r.on(window, 0, [] { HandleMainWindowCreated(); });
-    r.on(window, 3, [] { HideToTrayOnMinimise(); });
-    r.on(u"按钮_应用自定义副标题"_s, 0, [] { ApplyCustomSubtitle(); });
-    r.on(u"按钮_还原自定义副标题"_s, 0, [] { RestoreSubtitle(); });
+    r.on(kMainWindowUnit, ev::Created, [] { HandleMainWindowCreated(); });
+    r.on(kMainWindowUnit, ev::Moved, [] { HideToTrayOnMinimise(); });
+    r.on(kApplySubtitleButton, ev::Click, [] { ApplyCustomSubtitle(); });
+    r.on(kRestoreSubtitleButton, ev::Click, [] { RestoreSubtitle(); });
 }

@@ -1,4 +1,5 @@
 #include "app/ModuleManager.h"
+#include "app/ServerStart.h"
 
 #include "app/Balloon.h"
 #include "app/FileManagerPage.h"
@@ -12,7 +13,6 @@
 #include "gui/ShellOpen.h"
 #include "gui/widgets/FormWindow.h"
 #include "gui/widgets/ListView.h"
-#include "runtime/ServerState.h"
 
 #include <QAction>
 

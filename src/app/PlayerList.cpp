@@ -2,18 +2,22 @@
 
 #include "app/PlayerTile.h"
 #include "app/Launcher.h"
+#include "forms/MainWindowUnits.h"
 #include "gui/EventRegistry.h"
+#include "gui/UnitEvent.h"
 #include "gui/Form.h"
 #include "gui/Interaction.h"
 #include "gui/widgets/ListView.h"
 #include "gui/widgets/LogView.h"
-#include "runtime/ConsoleOutput.h"
+#include "app/ConsoleOutput.h"
 #include "runtime/PlayerEvents.h"
 #include "app/ServerCommands.h"
 
 #include <QCheckBox>
 
 using namespace Qt::StringLiterals;
+using namespace forms;
+namespace ev = gui::ev;
 
 namespace {
 constexpr int kConsoleWidthWithList = 636;
@@ -83,16 +87,16 @@ void FollowConsoleScroll()
 
 void InstallConsoleHandlers(gui::EventRegistry& r)
 {
-    r.on(u"超级编辑框_回显文本"_s, 0, [] { FollowConsoleScroll(); });
-    r.on(u"超级列表框_玩家列表"_s, 5, [] { ShowPlayerMenu(); });
-    r.on(u"选择框_玩家列表"_s, 0, [] { TogglePlayerList(); });
-    r.on(u"选择框_文本上色"_s, 0, [] {
+    r.on(kConsoleBox, ev::Changed, [] { FollowConsoleScroll(); });
+    r.on(kPlayerList, ev::ListRightClick, [] { ShowPlayerMenu(); });
+    r.on(kPlayerListBox, ev::Click, [] { TogglePlayerList(); });
+    r.on(kColouringBox, ev::Click, [] {
         if (gui::Form* f = app::mainForm())
             RebuildConsoleKeywordStyles(f->checkBox(u"选择框_文本上色"_s)->isChecked());
     });
     for (const PlayerMenuCommand& command : PlayerMenuCommands()) {
         const QString prefix = command.prefix;
-        r.on(u"玩家列表/"_s + command.caption, 0, [prefix] {
+        r.on(kPlayerMenu.text() + u"/"_s + command.caption, ev::Click, [prefix] {
             gui::Form* f = app::mainForm();
             if (!f)
                 return;

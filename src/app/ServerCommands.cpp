@@ -2,21 +2,21 @@
 
 #include "app/Launcher.h"
 #include "gui/ShellOpen.h"
-#include "core/TextEncoding.h"
 #include "app/GlobalObjects.h"
 #include "web/MakerAddresses.h"
 #include "gui/Colour.h"
 #include "gui/Form.h"
 #include "gui/KeyCodes.h"
 #include "app/RunControls.h"
-#include "runtime/ServerProcess.h"
+#include "forms/MainWindowUnits.h"
+#include "runtime/ServerRun.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
+using namespace forms;
 
 namespace {
 constexpr quint32 kHintColour = 0x808080;
@@ -33,69 +33,14 @@ bool showsHint(QLineEdit* box)
 }
 } // namespace
 
-QByteArray EncodeCommand(const QString& command, bool gbkChosen)
-{
-    return gbkChosen ? WideToText(command, kCodePageGbk) : command.toUtf8();
-}
-
-QString SingleCommandLine(const QString& command)
-{
-    static const QRegularExpression lineBreak(u"\\r\\n|[\\r\\n]"_s);
-    static const QRegularExpression outerBreaks(u"^[\\r\\n]+|[\\r\\n]+$"_s);
-    QString line = command;
-    line.remove(outerBreaks);
-    return line.replace(lineBreak, u" "_s);
-}
-
 void SendServerCommand(const QString& command)
 {
     gui::Form* f = app::mainForm();
     GlobalObjects* g = Globals();
-    if (!f || !g || !g->serverProcess)
+    if (!f || !g || !g->serverRun)
         return;
-    const bool gbk = f->radio(u"单选框_使用GB2312编码"_s)->isChecked();
-    g->serverProcess->WriteProcessLine(EncodeCommand(SingleCommandLine(command), gbk));
-}
-
-CommandHistoryWalk& CommandHistory()
-{
-    static CommandHistoryWalk history;
-    return history;
-}
-
-void CommandHistoryWalk::add(const QString& text)
-{
-    if (entries_.isEmpty() || entries_.last() != text)
-        entries_.append(text);
-    cursor_ = int(entries_.size()) + 1;
-    draft_.clear();
-}
-
-QString CommandHistoryWalk::up()
-{
-    if (entries_.isEmpty())
-        return {};
-    cursor_ = std::max(1, cursor_ - 1);
-    return entries_.at(cursor_ - 1);
-}
-
-QString CommandHistoryWalk::down()
-{
-    if (entries_.isEmpty())
-        return {};
-    ++cursor_;
-    if (cursor_ > entries_.size()) {
-        cursor_ = int(entries_.size()) + 1;
-        return draft_.isNull() ? QString(u""_s) : draft_;
-    }
-    return entries_.at(cursor_ - 1);
-}
-
-void CommandHistoryWalk::clear()
-{
-    entries_.clear();
-    cursor_ = 1;
-    draft_.clear();
+    const bool gbk = (*f)[kGbkRadio]->isChecked();
+    g->serverRun->writeLine(EncodeCommand(SingleCommandLine(command), gbk));
 }
 
 void SendConsoleCommand()
@@ -109,11 +54,11 @@ void SendConsoleCommand()
     const int q = quick->currentIndex();
     const QString command = q > 0 ? quick->itemText(q) + u" "_s + input : input;
     GlobalObjects* g = Globals();
-    if (!command.isEmpty() && !(g && g->serverProcess && g->serverProcess->IsProcessRunning()))
+    if (!command.isEmpty() && !(g && g->serverRun && g->serverRun->processRunning()))
         ShowStatusMessage(kCommandWithoutServerMessage);
     SendServerCommand(command);
-    if (!input.isEmpty())
-        CommandHistory().add(input);
+    if (!input.isEmpty() && g)
+        g->commandHistory.add(input);
     box->clear();
 }
 
@@ -122,8 +67,8 @@ void OnSendBoxKeyDown(int keyCode)
     QString shown;
     switch (keyCode) {
     case gui::KeyEnter: SendConsoleCommand(); return;
-    case gui::KeyUp: shown = CommandHistory().up(); break;
-    case gui::KeyDown: shown = CommandHistory().down(); break;
+    case gui::KeyUp: shown = Globals()->commandHistory.up(); break;
+    case gui::KeyDown: shown = Globals()->commandHistory.down(); break;
     default: return;
     }
     if (!shown.isNull()) {
@@ -137,7 +82,7 @@ void OnSendBoxKeyDown(int keyCode)
 void OnSendBoxKeyUp(int keyCode)
 {
     if (keyCode != gui::KeyUp && keyCode != gui::KeyDown)
-        CommandHistory().setDraft(sendBox()->text());
+        Globals()->commandHistory.setDraft(sendBox()->text());
 }
 
 void ShowSendHint()

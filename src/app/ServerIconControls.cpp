@@ -1,4 +1,5 @@
 #include "app/ServerIconControls.h"
+#include "app/ServerStart.h"
 
 #include "app/Balloon.h"
 #include "app/UserMessages.h"
@@ -14,7 +15,6 @@
 #include "gui/widgets/FileDialogUnit.h"
 #include "gui/widgets/FormWindow.h"
 #include "gui/widgets/PictureBox.h"
-#include "runtime/ServerState.h"
 
 #include <QImage>
 #include <QPushButton>

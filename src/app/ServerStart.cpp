@@ -1,34 +1,31 @@
 #include "app/ServerStart.h"
 
-#include "app/Launcher.h"
-#include "core/ProgramFolder.h"
 #include "app/Balloon.h"
 #include "app/GlobalObjects.h"
+#include "app/Launcher.h"
+#include "app/RunControls.h"
+#include "core/FileSaving.h"
+#include "core/ProgramFolder.h"
 #include "gui/Form.h"
 #include "gui/Interaction.h"
 #include "gui/widgets/FormWindow.h"
-#include "gui/widgets/LogView.h"
-#include "runtime/ConsoleReader.h"
 #include "runtime/ProgramFolderLock.h"
-#include "app/RunControls.h"
-#include "runtime/RunSession.h"
-#include "runtime/ServerProcess.h"
-#include "runtime/ServerState.h"
-#include "runtime/StartFailure.h"
+#include "runtime/ServerRun.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QSaveFile>
 
 using namespace Qt::StringLiterals;
 
-RunSession& Session()
+namespace {
+ServerRun* run()
 {
-    static RunSession session;
-    return session;
+    GlobalObjects* g = Globals();
+    return g ? g->serverRun.get() : nullptr;
 }
+} // namespace
 
 LaunchInputs LaunchInputsFromWindow()
 {
@@ -47,65 +44,55 @@ LaunchInputs LaunchInputsFromWindow()
     return in;
 }
 
+bool ServerRunning()
+{
+    ServerRun* r = run();
+    return r && r->active();
+}
+
+bool ServerOnline()
+{
+    ServerRun* r = run();
+    return r && r->online();
+}
+
 bool ServerProcessRunning()
 {
-    GlobalObjects* g = Globals();
-    return g && g->serverProcess && g->serverProcess->IsProcessRunning();
+    ServerRun* r = run();
+    return r && r->processRunning();
 }
 
 bool StartServer()
 {
-    gui::Form* f = app::mainForm();
-    GlobalObjects* g = Globals();
-    if (!f || !g || !g->serverProcess)
+    ServerRun* r = run();
+    if (!app::mainForm() || !r)
         return false;
-    ServerState& state = ServerState::instance();
-    ServerProcess& process = *g->serverProcess;
-    if (state.running() || process.IsProcessRunning())
+    if (r->active() || r->processRunning())
         return false;
 
     const LaunchCommand command = BuildLaunchCommand(
         LaunchInputsFromWindow(), [](const QString& path) { return QFileInfo(path).isFile(); });
     if (!command.argumentsValid) {
-        ShowBalloonAndStatus(u"错误"_s, u"额外启动参数中的引号没有成对出现,请检查后重试"_s, 3);
+        ShowBalloonAndStatus(u"错误"_s, u"额外启动参数中的引号没有成对出现,请检查后重试"_s, BalloonError);
         return false;
     }
     switch (LockProgramFolder()) {
     case FolderLockResult::Locked:
         break;
     case FolderLockResult::HeldByAnother:
-        ShowBalloonAndStatus(u"错误"_s, u"另一个启动器正在运行此文件夹中的服务器,无法同时开启"_s, 3);
+        ShowBalloonAndStatus(u"错误"_s, u"另一个启动器正在运行此文件夹中的服务器,无法同时开启"_s, BalloonError);
         return false;
     case FolderLockResult::Failed:
-        ShowBalloonAndStatus(u"错误"_s, u"无法在程序文件夹中创建锁文件 server.lock,请检查文件夹是否可写"_s, 3);
+        ShowBalloonAndStatus(u"错误"_s, u"无法在程序文件夹中创建锁文件 server.lock,请检查文件夹是否可写"_s,
+                             BalloonError);
         return false;
     }
-
-    SetStartControlsEnabled(false);
-    state.setRunning(true);
-    RunSession& session = Session();
-    session.onlineSince.invalidate();
-    session.startFailed = false;
-    session.eulaAskedThisRun = false;
-    f->richEdit(u"超级编辑框_回显文本"_s)->clearText();
-    SetServerStatus(u"[Loading]"_s, kStatusLoadingColour);
-
-    ConsoleReader::instance().attach(&process);
-    if (!process.StartPipedProcess(command.program, command.arguments, ServerFolder())) {
-        // The end of this run follows from the event loop and puts the window
-        // back into the stopped state; the message stays.
-        session.startFailed = true;
-        ShowBalloonAndStatus(u"错误"_s,
-                             StartFailureText(command.program,
-                                              StartFailureReason(process.startError(), command.program)),
-                             3);
+    // The window follows the run from its signals; a program that cannot be
+    // started ends the run like any other end.
+    if (r->start(command.program, command.arguments, ServerFolder()))
         return true;
-    }
-
-    SetTaskbarProgressState(1);
-    ShowBalloon(u"提示"_s, u"正在启动服务器,请稍后..."_s, 1, 0);
-    ShowStatusMessage(u"正在启动服务器,请稍后..."_s);
-    return true;
+    UnlockProgramFolder();
+    return false;
 }
 
 QByteArray EulaFileText()
@@ -119,12 +106,12 @@ QByteArray EulaFileText()
 
 void ConfirmEula()
 {
-    RunSession& session = Session();
-    if (session.eulaQuestionOpen)
+    ServerRun* r = run();
+    if (!r || r->eulaQuestionOpen())
         return;
-    session.eulaQuestionOpen = true;
-    ShowBalloon(u"提示"_s, u"你需要同意 Mojang EULA 才能继续开启服务器"_s, 1, 0);
-    SetTaskbarProgressState(4);
+    r->setEulaQuestionOpen(true);
+    ShowBalloon(u"提示"_s, u"你需要同意 Mojang EULA 才能继续开启服务器"_s, BalloonInformation, 0);
+    SetTaskbarProgressState(TaskbarState::Error);
 
     gui::MessageRequest request;
     request.owner = app::mainForm() ? app::mainForm()->window() : nullptr;
@@ -136,19 +123,22 @@ void ConfirmEula()
     request.buttons = gui::MsgButtons::OkCancel;
     request.icon = gui::MsgIcon::Information;
     const gui::MsgResult answer = gui::messageBox(request);
-    session.eulaQuestionOpen = false;
+    // The run may have been released while the question was open.
+    r = run();
+    if (!r)
+        return;
+    r->setEulaQuestionOpen(false);
     if (answer != gui::MsgResult::Ok)
         return;
 
-    QSaveFile file(ServerFolder() + u"eula.txt"_s);
-    if (!file.open(QIODevice::WriteOnly) || file.write(EulaFileText()) < 0 || !file.commit()) {
-        ShowBalloon(u"错误"_s, u"无法写入 eula.txt,请检查服务端文件夹是否可写"_s, 3, 0);
+    if (!SaveWholeFile(ServerFolder() + u"eula.txt"_s, EulaFileText()).isEmpty()) {
+        ShowBalloon(u"错误"_s, u"无法写入 eula.txt,请检查服务端文件夹是否可写"_s, BalloonError, 0);
         return;
     }
     // The refusing server may not have exited yet: then the new run starts as
     // soon as the old one has ended.
-    if (ServerRunning() || ServerProcessRunning())
-        session.startWhenEnded = true;
+    if (r->active() || r->processRunning())
+        r->startWhenEnded();
     else
         StartServer();
 }

@@ -11,8 +11,13 @@ LaunchInputs LaunchInputsFromWindow();
 // start while a run is active, or while another launcher runs a server from
 // this program folder, is refused: two servers on one world corrupt it.
 // Returns whether a run began (its end is reported like any other, even when
-// Java then fails to start, which is said at once).
+// Java then fails to start, which is said as soon as that is known). Never
+// waits for the program.
 bool StartServer();
+// The run as its owner sees it: active from its start until its process has
+// ended; online once the server said so.
+bool ServerRunning();
+bool ServerOnline();
 // Whether the child of the last run still runs (whatever the console said).
 bool ServerProcessRunning();
 // Asks the user to accept the EULA; on OK writes eula.txt and starts again.

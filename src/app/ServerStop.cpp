@@ -1,70 +1,30 @@
 #include "app/ServerStop.h"
 
-#include "app/Launcher.h"
-#include "app/PlayerTile.h"
 #include "app/Balloon.h"
 #include "app/GlobalObjects.h"
+#include "app/Launcher.h"
+#include "app/RunControls.h"
+#include "app/ServerCommands.h"
+#include "app/ServerStart.h"
 #include "desktop/TaskbarButton.h"
+#include "forms/MainWindowUnits.h"
 #include "gui/Form.h"
 #include "gui/Interaction.h"
 #include "gui/widgets/FormWindow.h"
-#include "gui/widgets/ListView.h"
 #include "gui/widgets/Timer.h"
+#include "runtime/CrashLoopGuard.h"
 #include "runtime/ProgramFolderLock.h"
-#include "app/RunControls.h"
-#include "runtime/RunSession.h"
-#include "app/ServerCommands.h"
-#include "runtime/ServerProcess.h"
-#include "app/ServerStart.h"
-#include "runtime/ServerState.h"
-
-#include <QCheckBox>
+#include "runtime/ServerRun.h"
 
 using namespace Qt::StringLiterals;
+using namespace forms;
 
 namespace {
 
-constexpr int kRestartTickMs = 100;
-
-gui::Form* form()
-{
-    return app::mainForm();
-}
-
-gui::CheckBox* crashBox()
-{
-    return form()->checkBox(u"选择框_崩溃重启"_s);
-}
-
-// Crash restart off for an end the user asked for.
-void disarmCrashRestart()
-{
-    crashBox()->setChecked(false);
-    ServerState::instance().setCrashRestartCount(0);
-    Session().crashLoop.reset();
-    SetCrashRestartLabel(u"未启用功能"_s);
-}
-
-ServerProcess* process()
+ServerRun* run()
 {
     GlobalObjects* g = Globals();
-    return g ? g->serverProcess.get() : nullptr;
-}
-
-// The restart is over; `newRunOnline` tells whether its new run came up.
-void finishRestart(bool newRunOnline)
-{
-    RunSession& s = Session();
-    form()->timer(u"重启时钟"_s)->setPeriod(0);
-    SetRestartControlsIdle(true);
-    // The restart switched crash restart off only for its own stop; a new run
-    // that never came up has nothing to protect.
-    if (s.restartCrashWasOn && newRunOnline) {
-        crashBox()->setChecked(true);
-        SetCrashRestartLabel(u"待命中..."_s);
-    }
-    s.restart = RunSession::Restart::Idle;
-    s.restartCrashWasOn = false;
+    return g ? g->serverRun.get() : nullptr;
 }
 
 } // namespace
@@ -87,22 +47,21 @@ QString StopTimeText(const QDateTime& when)
 
 void StopServer()
 {
-    if (!form())
+    ServerRun* r = run();
+    if (!app::mainForm() || !r)
         return;
-    disarmCrashRestart();
+    r->prepareStop();
     SendServerCommand(u"stop"_s);
 }
 
 void ForceKillServer()
 {
-    gui::Form* f = form();
-    ServerProcess* p = process();
-    if (!f || !p)
+    gui::Form* f = app::mainForm();
+    ServerRun* r = run();
+    if (!f || !r)
         return;
-    // Only a child that still runs is killed, never an id that may belong to
-    // another process by now.
-    if (!p->IsProcessRunning()) {
-        ShowBalloon(u"提示"_s, u"服务器不在运行,不需要强制关服"_s, 1, 0);
+    if (!r->processRunning()) {
+        ShowBalloon(u"提示"_s, u"服务器不在运行,不需要强制关服"_s, BalloonInformation, 0);
         return;
     }
     gui::MessageRequest ask;
@@ -113,110 +72,75 @@ void ForceKillServer()
     ask.icon = gui::MsgIcon::Warning;
     if (gui::messageBox(ask) != gui::MsgResult::Yes)
         return;
-    p->KillProcess();
-    ShowBalloon(u"提示"_s, u"服务端已被强制关闭\r\n可能会因为强制关闭造成数据丢失"_s, 2, 0);
-    disarmCrashRestart();
-    // Not even a restart under way brings crash restart back.
-    Session().restartCrashWasOn = false;
-    SetStopControlsEnabled(false);
+    // The child may have ended while the question was open.
+    if (!r->forceStop())
+        return;
+    ShowBalloon(u"提示"_s, u"服务端已被强制关闭\r\n可能会因为强制关闭造成数据丢失"_s, BalloonWarning, 0);
     // The run counts as active, and the start controls stay off, until the
-    // killed process has ended (stopped routine): closing the launcher in the
-    // meantime would leave it unwatched.
+    // killed process has ended: closing the launcher in the meantime would
+    // leave it unwatched.
+    SetStopControlsEnabled(*f, false);
 }
 
 void RestartServer()
 {
-    gui::Form* f = form();
-    if (!f)
+    ServerRun* r = run();
+    if (!app::mainForm() || !r)
         return;
-    if (!ServerOnline()) {
-        ShowBalloon(u"错误"_s, u"服务器不在运行或未完全开启,无法进行重启"_s, 3, 0);
+    if (!r->beginRestart()) {
+        ShowBalloon(u"错误"_s, u"服务器不在运行或未完全开启,无法进行重启"_s, BalloonError, 0);
         return;
     }
-    RunSession& s = Session();
-    s.restartCrashWasOn = crashBox()->isChecked();
+    // Waiting for the end is a state of the run: OnServerStopped goes on from there.
     SendServerCommand(u"stop"_s);
-    disarmCrashRestart();
-    SetRestartControlsIdle(false);
-    // Waiting for the end is a state: the stopped routine goes on from here.
-    s.restart = RunSession::Restart::WaitingForStop;
 }
 
 void TickRestartTimer()
 {
-    if (ServerOnline() && Session().restart == RunSession::Restart::WaitingForOnline)
-        finishRestart(true);
-    else if (ServerOnline())
-        form()->timer(u"重启时钟"_s)->setPeriod(0);
+    ServerRun* r = run();
+    gui::Form* f = app::mainForm();
+    if (!r || !f)
+        return;
+    r->tickRestart();
+    if (r->online() && !r->restartUnderWay())
+        (*f)[kRestartTimer]->setPeriod(0);
 }
 
 void OnServerStopped()
 {
     UnlockProgramFolder();
-    gui::Form* f = form();
-    if (!f)
+    ServerRun* r = run();
+    if (!app::mainForm() || !r)
         return;
-    RunSession& s = Session();
-    ServerState& state = ServerState::instance();
-
-    // A run whose Java could not be started keeps the message that says why.
-    if (!s.startFailed)
-        ShowStatusMessage(u"服务器已停止运行 停止于:"_s + StopTimeText(QDateTime::currentDateTime()));
-    f->list(u"超级列表框_玩家列表"_s)->clearRows();
-    RefreshPlayerTile();
-    SetServerStatus(u"[Offline]"_s, kStatusOfflineColour);
-    state.setRunning(false);
-    state.setOnline(false);
-    SetStartControlsEnabled(true);
-    SetStopControlsEnabled(false);
-
-    if (s.restart == RunSession::Restart::WaitingForStop) {
-        s.restart = RunSession::Restart::WaitingForOnline;
-        ShowBalloon(u"提示"_s, u"正在重启服务器,这需要一些时间"_s, 1, 0);
-        f->timer(u"重启时钟"_s)->setPeriod(kRestartTickMs);
+    switch (r->afterEnd()) {
+    case ServerRun::AfterEnd::StartRestartedRun:
         // A start that is refused brings no run and no end: the restart is over.
         if (!StartServer())
-            finishRestart(false);
+            r->finishRestart(false);
         return;
-    }
-    if (s.restart == RunSession::Restart::WaitingForOnline) {
-        // The new run of a restart ended before it was online: the restart is over.
-        finishRestart(false);
-    }
-
-    if (s.startWhenEnded) {
-        s.startWhenEnded = false;
+    case ServerRun::AfterEnd::StartAgain:
+    case ServerRun::AfterEnd::CrashRestart:
         StartServer();
         return;
-    }
-
-    // Only a run that went online is restarted after a crash: a run that never
-    // came up (EULA refused, bad jar, taken port) would only fail again. So
-    // would a server that keeps crashing soon after it came up.
-    const bool crashed = s.onlineSince.isValid() && !ServerProcessRunning();
-    if (crashBox()->isChecked() && crashed) {
-        if (s.crashLoop.allowsRestart(s.onlineSince.elapsed())) {
-            state.setCrashRestartCount(state.crashRestartCount() + 1);
-            SetCrashRestartLabel(QString::number(state.crashRestartCount()) + u"次"_s);
-            StartServer();
-            return;
-        }
-        disarmCrashRestart();
+    case ServerRun::AfterEnd::CrashLoopGivenUp:
         ShowBalloonAndStatus(u"警告"_s,
                              QStringLiteral("服务器连续%1次在开启后%2秒内崩溃,已关闭崩溃重启,请检查服务端后再开启")
                                  .arg(CrashLoopGuard::kQuickCrashLimit)
                                  .arg(CrashLoopGuard::kQuickCrashMs / 1000),
-                             2);
+                             BalloonWarning);
+        break;
+    case ServerRun::AfterEnd::Nothing:
+        break;
     }
-    if (SetTaskbarProgressState(1))
-        SetTaskbarProgressState(0);
+    if (SetTaskbarProgressState(TaskbarState::Indeterminate))
+        SetTaskbarProgressState(TaskbarState::None);
 }
 
 void OnCrashRestartToggled()
 {
-    // Switched by the user: earlier crashes no longer count against the server.
-    Session().crashLoop.reset();
-    SetCrashRestartLabel(crashBox()->isChecked() ? u"待命中..."_s : u"未启用功能"_s);
+    // The box shows the run's setting; a click switches it.
+    if (ServerRun* r = run())
+        r->setCrashRestart(!r->crashRestart());
 }
 
 void SetUpThumbnailButtons()

@@ -13,8 +13,9 @@ void ForceKillServer();
 void RestartServer();
 // The tick of 重启时钟 during a restart.
 void TickRestartTimer();
-// The end of every run: the window goes offline, and a run that was online is
-// started again when crash restart is on.
+// The end of every run, once the window shows it: the program folder is
+// released, and what follows is done (the new run of a restart, a start asked
+// for meanwhile, a crash restart).
 void OnServerStopped();
 void OnCrashRestartToggled();
 

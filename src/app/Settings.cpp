@@ -9,7 +9,9 @@
 #include "app/DirectoryTree.h"
 #include "app/ModManager.h"
 #include "app/PluginManager.h"
+#include "forms/MainWindowUnits.h"
 #include "gui/EventRegistry.h"
+#include "gui/UnitEvent.h"
 #include "gui/Form.h"
 #include "gui/widgets/FormWindow.h"
 #include "gui/widgets/ListView.h"
@@ -28,6 +30,8 @@
 #include <QRadioButton>
 
 using namespace Qt::StringLiterals;
+using namespace forms;
+namespace ev = gui::ev;
 
 bool ParseBool(const QString& value)
 {
@@ -122,7 +126,7 @@ void LoadSettings()
     const QString core = ReadSetting(u"Core"_s, u"CoreName"_s, u"start.jar"_s);
     if (!QFileInfo::exists(ServerFolder() + core) && core != u"start.jar"_s) {
         f.combo(u"组合框_服务端核心列表"_s)->setCurrentIndex(0);
-        ShowBalloon(u"提示"_s, u"原自定义核心已不存在与服务端文件夹中,已切换为默认Start.jar核心"_s, 3, 0);
+        ShowBalloon(u"提示"_s, u"原自定义核心已不存在与服务端文件夹中,已切换为默认Start.jar核心"_s, BalloonError, 0);
         WriteSetting(u"Core"_s, u"CoreName"_s, u"start.jar"_s);
     } else {
         FillCoreList();
@@ -234,41 +238,41 @@ void showFilePage(const QString& page)
 
 void InstallSettingsHandlers(gui::EventRegistry& r)
 {
-    for (const char* radio : {"单选框_计划任务_保留暂停时间", "单选框_计划任务_保留全部时间", "单选框_计划任务_全部重新计时"})
-        r.on(QString::fromUtf8(radio), 0, [] { writeCountdownSaveType(); });
-    r.on(u"单选框_使用GB2312编码"_s, 0, [] { WriteSetting(u"Encode"_s, u"Type"_s, u"1"_s); });
-    r.on(u"单选框_使用UTF8编码"_s, 0, [] { WriteSetting(u"Encode"_s, u"Type"_s, u"0"_s); });
-    r.on(u"选择框_禁止托盘"_s, 0,
+    for (const gui::RadioRef radio : {kKeepPausedRadio, kKeepAllRadio, kResetAllRadio})
+        r.on(radio, ev::Click, [] { writeCountdownSaveType(); });
+    r.on(kGbkRadio, ev::Click, [] { WriteSetting(u"Encode"_s, u"Type"_s, u"1"_s); });
+    r.on(kUtf8Radio, ev::Click, [] { WriteSetting(u"Encode"_s, u"Type"_s, u"0"_s); });
+    r.on(kNoTrayBox, ev::Click,
          [] { WriteSetting(u"Window"_s, u"Minimize"_s, BoolText(checked(u"选择框_禁止托盘"_s))); });
-    r.on(u"选择框_启动自动开服"_s, 0,
+    r.on(kOpenRunBox, ev::Click,
          [] { WriteSetting(u"Window"_s, u"OpenRun"_s, BoolText(checked(u"选择框_启动自动开服"_s))); });
-    r.on(u"选择框_窗口置顶"_s, 0, [] {
+    r.on(kAlwaysOnTopBox, ev::Click, [] {
         const bool on = checked(u"选择框_窗口置顶"_s);
         setAlwaysOnTop(on);
         WriteSetting(u"Window"_s, u"Top"_s, BoolText(on));
     });
-    r.on(u"选择框_结构图显示加减框"_s, 0, [] {
+    r.on(kTreeButtonsBox, ev::Click, [] {
         const bool on = checked(u"选择框_结构图显示加减框"_s);
         form().tree(u"树型框_目录结构图"_s)->setRootIsDecorated(on);
         WriteSetting(u"Window"_s, u"FileTreeFold"_s, BoolText(on));
     });
-    r.on(u"选择框_dfml模式"_s, 0, [] { writeModes(u"选择框_dfml模式"_s, u"选择框_d64模式"_s, false); });
-    r.on(u"选择框_d64模式"_s, 0, [] { writeModes(u"选择框_d64模式"_s, u"选择框_dfml模式"_s, true); });
-    r.on(u"编辑框_最小内存"_s, 0, [] { WriteSetting(u"RAM"_s, u"MINRAM"_s, form().edit(u"编辑框_最小内存"_s)->text()); });
-    r.on(u"编辑框_最大内存"_s, 0, [] { WriteSetting(u"RAM"_s, u"MAXRAM"_s, form().edit(u"编辑框_最大内存"_s)->text()); });
-    r.on(u"编辑框_额外启动参数"_s, 0,
+    r.on(kDfmlBox, ev::Click, [] { writeModes(u"选择框_dfml模式"_s, u"选择框_d64模式"_s, false); });
+    r.on(kD64Box, ev::Click, [] { writeModes(u"选择框_d64模式"_s, u"选择框_dfml模式"_s, true); });
+    r.on(kMinMemoryEdit, ev::Changed, [] { WriteSetting(u"RAM"_s, u"MINRAM"_s, form().edit(u"编辑框_最小内存"_s)->text()); });
+    r.on(kMaxMemoryEdit, ev::Changed, [] { WriteSetting(u"RAM"_s, u"MAXRAM"_s, form().edit(u"编辑框_最大内存"_s)->text()); });
+    r.on(kExtraParametersEdit, ev::Changed,
          [] { WriteSetting(u"Core"_s, u"CoreParameter"_s, form().edit(u"编辑框_额外启动参数"_s)->text()); });
-    r.on(u"组合框_内存单位"_s, 0,
+    r.on(kMemoryUnitCombo, ev::Changed,
          [] { WriteSetting(u"RAM"_s, u"ByteType"_s, form().combo(u"组合框_内存单位"_s)->currentText()); });
-    r.on(u"组合框_服务端核心列表"_s, 0, [] {
+    r.on(kCoreList, ev::Changed, [] {
         QComboBox* cores = form().combo(u"组合框_服务端核心列表"_s);
         WriteSetting(u"Core"_s, u"CoreName"_s, cores->currentIndex() == 0 ? u"start.jar"_s : cores->currentText());
     });
-    r.on(u"组合框_Java列表"_s, 0, [] {
+    r.on(kJavaList, ev::Changed, [] {
         QComboBox* javas = form().combo(u"组合框_Java列表"_s);
         WriteSetting(u"Java"_s, u"JavaPath"_s, javas->currentIndex() == 0 ? QString() : javas->currentText());
     });
-    r.on(u"超级链接框_切换插件管理"_s, -1, [] { showFilePage(u"0"_s); });
-    r.on(u"超级链接框_切换模组管理"_s, -1, [] { showFilePage(u"1"_s); });
-    r.on(u"超级链接框_切换至目录结构图"_s, -1, [] { showFilePage(u"2"_s); });
+    r.on(kPluginsPageLink, ev::LeftDown, [] { showFilePage(u"0"_s); });
+    r.on(kModsPageLink, ev::LeftDown, [] { showFilePage(u"1"_s); });
+    r.on(kTreePageLink, ev::LeftDown, [] { showFilePage(u"2"_s); });
 }

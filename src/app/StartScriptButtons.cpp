@@ -3,6 +3,7 @@
 #include "app/Launcher.h"
 #include "core/ProgramFolder.h"
 #include "gui/Form.h"
+#include "app/RunControls.h"
 #include "app/ServerStart.h"
 #include "runtime/StartScripts.h"
 
@@ -20,10 +21,14 @@ bool GenerateStartScript(int kind)
     choices.extra = f->checkBox(u"选择框_工具箱_输出额外参数"_s)->isChecked();
     choices.mode = f->checkBox(u"选择框_工具箱_输出模式参数"_s)->isChecked();
     const LaunchInputs inputs = LaunchInputsFromWindow();
-    if (kind == 0) {
-        const auto bytes = BatchStartScript(inputs, choices);
-        return bytes && WriteStartScript(ServerFolder() + kBatchScriptName, *bytes, false);
+    const bool batch = kind == 0;
+    const auto bytes = batch ? BatchStartScript(inputs, choices) : ShellStartScript(inputs, choices);
+    if (!bytes)
+        return false;
+    const QString path = ServerFolder() + (batch ? kBatchScriptName : kShellScriptName);
+    if (const QString why = WriteStartScript(path, *bytes, !batch); !why.isEmpty()) {
+        ShowStatusMessage(kStartScriptSaveFailedMessage + why);
+        return false;
     }
-    const auto bytes = ShellStartScript(inputs, choices);
-    return bytes && WriteStartScript(ServerFolder() + kShellScriptName, *bytes, true);
+    return true;
 }

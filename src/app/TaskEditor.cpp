@@ -1,5 +1,6 @@
 #include "app/TaskEditor.h"
 
+#include "app/GlobalObjects.h"
 #include "app/Launcher.h"
 #include "core/TextEncoding.h"
 #include "gui/Form.h"
@@ -20,17 +21,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The editor's change mode: the row by its index, and the same row followed
-// through the list's changes, so a row that was removed or moved is noticed.
-struct EditedTask {
-    int row = -1;
-    QPersistentModelIndex pinned;
-};
-
-EditedTask& edited()
+// The editor's change mode lives with the program-wide objects.
+TaskEditorState& edited()
 {
-    static EditedTask state;
-    return state;
+    return Globals()->taskEditor;
 }
 
 qint64 fieldNumber(const QString& text)
@@ -92,13 +86,13 @@ int TaskKindOf(const QString& content)
 
 int EditedTaskRow()
 {
-    return edited().row;
+    return Globals() ? edited().row : -1;
 }
 
 void ResetTaskEditor()
 {
     gui::Form* f = app::mainForm();
-    if (!f)
+    if (!f || !Globals())
         return;
     edited() = {};
     setAddButton(*f, kAddTaskCaption, kAddTaskButtonHeight);
@@ -131,8 +125,9 @@ void AddOrApplyTask()
     task.content = TaskContentOf(f->combo(u"组合框_任务类型"_s)->currentIndex(), f->edit(u"编辑框_自定义命令任务"_s)->text());
     task.oneTime = BoolText(f->checkBox(u"选择框_计划任务_一次性任务"_s)->isChecked());
 
-    if (f->button(u"按钮_添加任务"_s)->text() == kApplyTaskCaption) {
-        const EditedTask target = edited();
+    // Change mode: the button shows the apply caption meanwhile.
+    if (edited().row >= 0) {
+        const TaskEditorState target = edited();
         if (!target.pinned.isValid() || target.pinned.row() != target.row) {
             ResetTaskEditor();
             tellUser(*f, kEditedTaskGoneMessage);

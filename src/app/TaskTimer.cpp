@@ -1,5 +1,6 @@
 #include "app/TaskTimer.h"
 
+#include "app/GlobalObjects.h"
 #include "app/Launcher.h"
 #include "gui/Form.h"
 #include "gui/widgets/ListView.h"
@@ -8,6 +9,7 @@
 #include "app/ServerCommands.h"
 #include "app/ServerStart.h"
 #include "app/ServerStop.h"
+#include "runtime/ServerRun.h"
 #include "runtime/TaskRecord.h"
 #include "runtime/TaskStore.h"
 
@@ -60,7 +62,9 @@ void RunScheduledTask(const QString& content)
     else if (content == kTaskStopServer)
         StopServer();
     else if (content == kTaskRestartServer) {
-        if (RestartControlsIdle())
+        // A restart under way is not begun again.
+        GlobalObjects* g = Globals();
+        if (g && g->serverRun && !g->serverRun->restartUnderWay())
             RestartServer();
     } else
         SendServerCommand(content);

@@ -1,11 +1,15 @@
 #include "app/TrayMenu.h"
 
 #include "app/Launcher.h"
+#include "forms/MainWindowUnits.h"
 #include "gui/EventRegistry.h"
+#include "gui/UnitEvent.h"
 #include "gui/Form.h"
 #include "gui/widgets/FormWindow.h"
 
 using namespace Qt::StringLiterals;
+using namespace forms;
+namespace ev = gui::ev;
 
 void ShowMainWindow()
 {
@@ -31,6 +35,6 @@ void HideMainWindow()
 
 void InstallTrayMenuHandlers(gui::EventRegistry& r)
 {
-    r.on(u"托盘菜单/显示软件"_s, 0, [] { ShowMainWindow(); });
-    r.on(u"托盘菜单/隐藏软件"_s, 0, [] { HideMainWindow(); });
+    r.on(kTrayShowItem, ev::Click, [] { ShowMainWindow(); });
+    r.on(kTrayHideItem, ev::Click, [] { HideMainWindow(); });
 }

@@ -13,7 +13,7 @@
 #include "gui/widgets/FormWindow.h"
 #include "gui/widgets/Hyperlink.h"
 #include "gui/widgets/PictureButton.h"
-#include "runtime/ConsoleOutput.h"
+#include "app/ConsoleOutput.h"
 #include "web/UpdateInfo.h"
 #include "web/VersionData.h"
 

@@ -1,5 +1,6 @@
 #include "config/ServerPropertiesDocument.h"
 
+#include "core/FileSaving.h"
 #include "core/HexDigits.h"
 #include "core/ProgramFolder.h"
 #include "core/TextEncoding.h"
@@ -7,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <memory>
 
@@ -169,12 +169,8 @@ QString saveWhole(const QString& path, const QByteArray& bytes)
 {
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return kServerPropertiesNotSavedMessage + u": "_s + QFileInfo(path).absolutePath();
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-        return {};
-    const QString reason = file.errorString();
-    file.cancelWriting();
-    return kServerPropertiesNotSavedMessage + u": "_s + reason;
+    const QString reason = SaveWholeFile(path, bytes);
+    return reason.isEmpty() ? QString() : kServerPropertiesNotSavedMessage + u": "_s + reason;
 }
 
 } // namespace

@@ -1,12 +1,12 @@
 #include "core/IniFile.h"
 
+#include "core/FileSaving.h"
 #include "core/TextEncoding.h"
 
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
-#include <QSaveFile>
 
 #include <utility>
 
@@ -213,14 +213,7 @@ bool save(const QString& path, const Content& content)
     QByteArray bytes = content.bom;
     for (const Line& line : content.lines)
         bytes += line.bytes + line.ending;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return SaveWholeFile(path, bytes).isEmpty();
 }
 
 bool hasLineBreak(const QString& text)

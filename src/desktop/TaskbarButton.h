@@ -6,6 +6,15 @@
 
 class QWidget;
 
+// Progress states of the taskbar button.
+enum class TaskbarState {
+    None = 0,
+    Indeterminate = 1,
+    Normal = 2,
+    Error = 4,
+    Paused = 8,
+};
+
 // The program's taskbar button: progress and thumbnail buttons where the desktop
 // offers a taskbar list. This desktop offers none, so creation reports false and
 // the program goes on without them.
@@ -16,8 +25,7 @@ public:
     ~TaskbarButton() override = default;
 
     bool CreateTaskbarList() { return false; }
-    // Progress states: 0 none, 1 indeterminate, 2 normal, 4 error, 8 paused.
-    bool SetProgressState(int) { return false; }
+    bool SetProgressState(TaskbarState) { return false; }
     // Thumbnail buttons below the taskbar preview: none on this desktop.
     bool AddThumbnailButtons(int /*count*/) { return false; }
     // Called when the desktop reports the taskbar button as created, and when a

@@ -75,7 +75,7 @@ void TrayIcon::SetTrayTip(const QString& tip)
         icon_->setToolTip(tip_);
 }
 
-void TrayIcon::ShowTrayBalloon(const QString& title, const QString& text, int kind, int timeoutMs)
+void TrayIcon::ShowTrayBalloon(const QString& title, const QString& text, BalloonIcon kind, int timeoutMs)
 {
     const Balloon b{cutToBytes(title, kTitleBytes), cutToBytes(text, kTextBytes), kind,
                     timeoutMs == 0 ? kDefaultBalloonMs : timeoutMs};
@@ -94,10 +94,10 @@ void TrayIcon::deliverBalloon(Balloon b)
     if (b.overIcon) {
         QSystemTrayIcon::MessageIcon icon = QSystemTrayIcon::NoIcon;
         switch (b.kind) {
-        case 1: icon = QSystemTrayIcon::Information; break;
-        case 2: icon = QSystemTrayIcon::Warning; break;
-        case 3: icon = QSystemTrayIcon::Critical; break;
-        default: break;
+        case BalloonInformation: icon = QSystemTrayIcon::Information; break;
+        case BalloonWarning: icon = QSystemTrayIcon::Warning; break;
+        case BalloonError: icon = QSystemTrayIcon::Critical; break;
+        case BalloonNone: break;
         }
         icon_->showMessage(b.title, b.text, icon, b.timeoutMs);
     } else {

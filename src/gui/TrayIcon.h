@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop/BalloonIcon.h"
 #include "desktop/TrayTexts.h"
 
 #include <QObject>
@@ -30,7 +31,7 @@ public:
     struct Balloon {
         QString title;
         QString text;
-        int kind = 0;        // 0 none, 1 information, 2 warning, 3 error
+        BalloonIcon kind = BalloonNone;
         int timeoutMs = 0;
         bool overIcon = false;  // shown over the icon, not handed to the status bar
     };
@@ -45,7 +46,7 @@ public:
     void SetTrayTip(const QString& tip);
     // Before the icon has been added (during start-up) the balloon is kept and
     // shown once the icon is there; none is ever dropped.
-    void ShowTrayBalloon(const QString& title, const QString& text, int kind, int timeoutMs = 0);
+    void ShowTrayBalloon(const QString& title, const QString& text, BalloonIcon kind, int timeoutMs = 0);
     void RemoveTrayIcon();
     // Routes the icon's mouse messages to `routine` (when `wantEvents`).
     void HookTrayOwner(std::function<void(int)> routine, bool wantEvents = true);

@@ -12,6 +12,3 @@ struct ConsoleStyle {
 };
 
 struct KeywordStyle;
-
-// The style of console text that is no keyword.
-ConsoleStyle& ConsoleDefaultStyle();

@@ -49,28 +49,29 @@ bool ServerProcess::StartPipedProcess(const QString& program, const QStringList&
         QMetaObject::invokeMethod(this, &ServerProcess::processEnded, Qt::QueuedConnection);
     };
     connect(p, &QProcess::finished, this, reportEnd);
-    connect(p, &QProcess::errorOccurred, this, [reportEnd](QProcess::ProcessError error) {
+    connect(p, &QProcess::started, this, [this, p] {
+        if (p != process_)
+            return;
+        lastPid_ = p->processId();
+        Q_EMIT started();
+    });
+    connect(p, &QProcess::errorOccurred, this, [this, p, reportEnd](QProcess::ProcessError error) {
         // A child that never started gives no "finished": end the run here.
-        if (error == QProcess::FailedToStart)
-            reportEnd();
+        if (error != QProcess::FailedToStart || p != process_)
+            return;
+        startError_ = error;
+        QMetaObject::invokeMethod(this, &ServerProcess::startFailed, Qt::QueuedConnection);
+        reportEnd();
     });
     startError_ = QProcess::UnknownError;
     p->start(program, arguments, QIODevice::ReadWrite);
-    if (p->waitForStarted(10000)) {
-        lastPid_ = p->processId();
-        return true;
-    }
-    startError_ = p->error();
-    // A child that is still starting after all this time is given up; its
-    // end is reported like any other.
-    if (p->state() != QProcess::NotRunning)
-        p->kill();
-    return false;
+    return true;
 }
 
 void ServerProcess::WriteProcessLine(const QByteArray& line)
 {
-    if (!process_ || process_->state() != QProcess::Running)
+    // A line written while the child is still starting waits in the pipe.
+    if (!process_ || process_->state() == QProcess::NotRunning)
         return;
     process_->write(line + QByteArrayLiteral("\r\n"));
 }

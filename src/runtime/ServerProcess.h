@@ -18,8 +18,9 @@ public:
 
     // Starts the program with its arguments in `workingFolder`; the launcher's
     // own current folder is left alone. Returns false when a previous child
-    // still runs, or when the program could not be started (startError() says
-    // why; the end of such a run is still reported by processEnded()).
+    // still runs. The start never waits for the program: started() follows
+    // once it runs, or startFailed() and then processEnded() when it could not
+    // be started (startError() says why).
     bool StartPipedProcess(const QString& program, const QStringList& arguments, const QString& workingFolder);
     // Why the last start failed (QProcess::UnknownError after a start that worked).
     QProcess::ProcessError startError() const { return startError_; }
@@ -39,6 +40,8 @@ public:
     bool TypeIntoWindow(quintptr window, const QByteArray& text);
 
 Q_SIGNALS:
+    void started();
+    void startFailed();
     void outputReady();
     // The child ended (after it had started), or it could not be started.
     void processEnded();

@@ -1,10 +1,10 @@
 #include "runtime/StartScripts.h"
 
+#include "core/FileSaving.h"
 #include "core/TextEncoding.h"
 #include "runtime/ShellWords.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 using namespace Qt::StringLiterals;
 
@@ -89,21 +89,14 @@ std::optional<QByteArray> ShellStartScript(const LaunchInputs& inputs, const Sta
     return (u"echo [Tarnwick] Minecraft Server Script\r\n"_s + *line).toUtf8();
 }
 
-bool WriteStartScript(const QString& path, const QByteArray& bytes, bool executable)
+QString WriteStartScript(const QString& path, const QByteArray& bytes, bool executable)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        file.commit();
-        return false;
-    }
-    if (!file.commit())
-        return false;
+    if (const QString why = SaveWholeFile(path, bytes); !why.isEmpty())
+        return why;
     if (!executable)
-        return true;
+        return {};
     const QFileDevice::Permissions permissions = QFile::permissions(path) | QFileDevice::ExeOwner
         | QFileDevice::ExeUser | QFileDevice::ExeGroup | QFileDevice::ExeOther;
-    return QFile::setPermissions(path, permissions);
+    QFile file(path);
+    return file.setPermissions(permissions) ? QString() : file.errorString();
 }

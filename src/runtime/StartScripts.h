@@ -42,6 +42,9 @@ std::optional<QByteArray> BatchStartScript(const LaunchInputs& inputs,
 // the last): "echo [Tarnwick] Minecraft Server Script" and the command line.
 std::optional<QByteArray> ShellStartScript(const LaunchInputs& inputs, const StartScriptChoices& choices);
 
+// The status bar's text before the reason a script could not be saved.
+inline const QString kStartScriptSaveFailedMessage = QStringLiteral("启动脚本保存失败: ");
+
 // Writes the script whole (a temporary file renamed over the old one) and, when
-// asked, makes it executable. False when anything failed.
-bool WriteStartScript(const QString& path, const QByteArray& bytes, bool executable);
+// asked, makes it executable. The empty text, or why it could not be saved.
+QString WriteStartScript(const QString& path, const QByteArray& bytes, bool executable);

@@ -1,5 +1,6 @@
 #include "runtime/TaskStore.h"
 
+#include "core/FileSaving.h"
 #include "core/JsonObject.h"
 #include "app/Launcher.h"
 #include "core/ProgramFolder.h"
@@ -11,7 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRadioButton>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -159,27 +159,27 @@ CountdownSaveType SelectedCountdownSaveType()
     return CountdownSaveType::KeepPaused;
 }
 
-bool SaveTasks()
+QString SaveTasks()
 {
     gui::ListView* list = TaskList();
     if (!list)
-        return false;
+        return kTaskSaveFailedMessage + u"没有任务列表"_s;
     const QString path = ProgramFile(kTaskFileName);
     if (!keepDamagedFile(path))
-        return false;
+        return kTaskFileNotBackedUpMessage.chopped(2);
     if (list->rowCount() == 0) {
         QFile file(path);
         if (!pathTaken(path) || file.remove())
-            return true;
+            return {};
         ShowStatusMessage(kTaskSaveFailedMessage + file.errorString());
-        return false;
+        return kTaskSaveFailedMessage + file.errorString();
     }
     const QByteArray bytes = WideToText(TasksToJson(listTasks(list), SelectedCountdownSaveType()), kCodePageSystem);
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-        return true;
-    ShowStatusMessage(kTaskSaveFailedMessage + file.errorString());
-    return false;
+    const QString why = SaveWholeFile(path, bytes);
+    if (why.isEmpty())
+        return {};
+    ShowStatusMessage(kTaskSaveFailedMessage + why);
+    return kTaskSaveFailedMessage + why;
 }
 
 void LoadTasks()

@@ -44,9 +44,10 @@ CountdownSaveType SelectedCountdownSaveType();
 
 // Writes the list to task.json, replacing the file whole; an empty list
 // deletes the file instead. A file that LoadTasks could not load is first
-// moved aside (kDamagedTaskFileSuffix). Answers whether the file now holds
-// the list; a failure is reported in the status bar.
-bool SaveTasks();
+// moved aside (kDamagedTaskFileSuffix). Returns the empty text when the file
+// now holds the list, and otherwise why not; a failure is also reported in
+// the status bar.
+QString SaveTasks();
 // Fills the list from task.json when the file exists. A file that cannot be
 // read or holds no task array leaves the list empty and the file as it is, and
 // is reported in the status bar.

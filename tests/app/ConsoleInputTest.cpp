@@ -85,7 +85,6 @@ protected:
     void SetUp() override
     {
         MainWindowFixture::SetUp();
-        CommandHistory().clear();
         writeConfig("[Window]\r\nFirsttime=false\r\n");
         start();
         form->tab(u"选择夹_主要"_s)->setCurrentIndex(1);
@@ -113,7 +112,7 @@ TEST_F(ConsoleInputTest, HintGoesOnFocusAndComesBackWhenEmpty)
 TEST_F(ConsoleInputTest, SendButtonOnTheHintAddsNothingToTheHistory)
 {
     QTest::mouseClick(form->button(u"按钮_发送命令"_s), Qt::LeftButton);
-    EXPECT_TRUE(CommandHistory().entries().isEmpty());
+    EXPECT_TRUE(Globals()->commandHistory.entries().isEmpty());
 }
 
 TEST_F(ConsoleInputTest, ArrowKeysWalkTheHistoryInTheBox)
@@ -124,7 +123,7 @@ TEST_F(ConsoleInputTest, ArrowKeysWalkTheHistoryInTheBox)
         QTest::keyClicks(box, QString::fromLatin1(cmd));
         QTest::keyClick(box, Qt::Key_Return);
     }
-    EXPECT_EQ(CommandHistory().entries(), (QStringList{u"a"_s, u"b"_s}));
+    EXPECT_EQ(Globals()->commandHistory.entries(), (QStringList{u"a"_s, u"b"_s}));
     QTest::keyClicks(box, u"lis"_s);
     QTest::keyClick(box, Qt::Key_Up);
     EXPECT_EQ(box->text(), u"b"_s);
@@ -148,7 +147,7 @@ TEST_F(ConsoleInputTest, ACommandWithoutAServerIsToldNotSent)
     QTest::keyClick(box, Qt::Key_Return);
     EXPECT_EQ(bar->sectionText(1), kCommandWithoutServerMessage);
     // Up brings it back once a server runs.
-    EXPECT_EQ(CommandHistory().entries(), QStringList{u"list"_s});
+    EXPECT_EQ(Globals()->commandHistory.entries(), QStringList{u"list"_s});
 }
 
 TEST_F(ConsoleInputTest, QuickCommandHelpOpensTheDocsAndReturnsToEntryZero)

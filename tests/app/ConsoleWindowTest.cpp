@@ -4,8 +4,8 @@
 #include "gui/Colour.h"
 #include "gui/widgets/ListView.h"
 #include "runtime/ConsoleLines.h"
-#include "runtime/ConsoleOutput.h"
-#include "runtime/ConsoleReader.h"
+#include "app/ConsoleOutput.h"
+#include "runtime/ServerRun.h"
 #include "support/Accessibility.h"
 
 #include <QCheckBox>
@@ -45,7 +45,7 @@ protected:
         return names;
     }
     // Server output as the reader receives it.
-    void serverPrints(const QStringList& lines) { ConsoleReader::instance().handleLines(lines); }
+    void serverPrints(const QStringList& lines) { Globals()->serverRun->handleLines(lines); }
     // Every line the box holds, the unfinished last one included.
     QStringList lines() const
     {
@@ -214,8 +214,7 @@ TEST_F(ConsoleWindowTest, EveryNewConsoleColoursInItsOwnStyles)
         ASSERT_NO_THROW(box()->flushNow()) << window;
         EXPECT_EQ(pieces(0), (std::vector<Piece>{{u"[12:00:00] ["_s, kBlack}, {u"错误"_s, kRed}, {u"]: x"_s, kBlack}}))
             << window;
-        app::UnloadMainWindow();
-        ReleaseGlobalObjects();
+        ResetGlobalObjectsForTest();
     }
 }
 } // namespace
@@ -266,8 +265,7 @@ TEST_F(ConsoleWindowTest, ALineCutByAPauseIsHandledWholeOnce)
 
         click("按钮_关闭服务器");
         ASSERT_TRUE(waitForStatus(u"[Offline]"_s));
-        app::UnloadMainWindow();
-        ReleaseGlobalObjects();
+        ResetGlobalObjectsForTest();
     }
 }
 } // namespace

@@ -15,14 +15,6 @@ protected:
     QCheckBox* crashBox() const { return form->checkBox(u"选择框_崩溃重启"_s); }
     QString crashLabel() const { return form->label(u"透明标签_仪表盘崩溃重启"_s)->text(); }
 
-    // Checks the crash-restart box as the user does.
-    void switchCrashRestartOn()
-    {
-        QTest::mouseClick(crashBox(), Qt::LeftButton, {}, QPoint(6, 12));
-        ASSERT_TRUE(crashBox()->isChecked());
-        ASSERT_EQ(crashLabel(), u"待命中..."_s);
-    }
-
     bool restartIdle() const
     {
         QPushButton* b = form->button(u"按钮_重启服务器"_s);
@@ -34,7 +26,7 @@ protected:
     {
         int n = 0;
         for (const TrayIcon::Balloon& b : Globals()->trayIcon->balloons())
-            n += b.text == text && b.kind == 2 && b.title == u"警告"_s;
+            n += b.text == text && b.kind == BalloonWarning && b.title == u"警告"_s;
         return n;
     }
 };
@@ -99,7 +91,7 @@ TEST_P(CrashRestartAfterFailedRestartTest, StaysOff)
     EXPECT_FALSE(crashBox()->isChecked());
     EXPECT_EQ(crashLabel(), u"未启用功能"_s);
     EXPECT_TRUE(form->button(u"按钮_开启服务器"_s)->isEnabled());
-    EXPECT_FALSE(Globals()->serverProcess->IsProcessRunning());
+    EXPECT_FALSE(Globals()->serverRun->process().IsProcessRunning());
 }
 
 INSTANTIATE_TEST_SUITE_P(, CrashRestartAfterFailedRestartTest,
@@ -112,8 +104,7 @@ TEST_F(CrashRestartTest, AServerThatKeepsCrashingSoonAfterStartingIsGivenUp)
     // Crashes 200 ms after every "Done (".
     launch(u"-Dtest.crash=true"_s);
     int runsOnline = 0;
-    QObject::connect(&ServerState::instance(), &ServerState::onlineChanged, form,
-                     [&](bool online) { runsOnline += online ? 1 : 0; });
+    QObject::connect(Globals()->serverRun.get(), &ServerRun::wentOnline, form, [&] { ++runsOnline; });
     switchCrashRestartOn();
     click("按钮_开启服务器");
 
@@ -123,7 +114,7 @@ TEST_F(CrashRestartTest, AServerThatKeepsCrashingSoonAfterStartingIsGivenUp)
     EXPECT_EQ(runsOnline, 3);
     EXPECT_EQ(statusBarMessage(), why);
     EXPECT_EQ(status(), u"[Offline]"_s);
-    EXPECT_FALSE(Globals()->serverProcess->IsProcessRunning());
+    EXPECT_FALSE(Globals()->serverRun->process().IsProcessRunning());
     EXPECT_FALSE(crashBox()->isChecked());
     EXPECT_EQ(crashLabel(), u"未启用功能"_s);
     EXPECT_TRUE(form->button(u"按钮_开启服务器"_s)->isEnabled());

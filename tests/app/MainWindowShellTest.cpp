@@ -57,8 +57,7 @@ TEST_F(ShellTest, FirstRunMessageShowsUnlessExactlyFalse)
         } else {
             EXPECT_EQ(readConfig(), before);
         }
-        app::UnloadMainWindow();
-        ReleaseGlobalObjects();
+        ResetGlobalObjectsForTest();
     }
 }
 
@@ -118,8 +117,7 @@ TEST_F(ShellTest, SubtitleApplyRestoreAndStart)
     EXPECT_EQ(stored(u"Subtitle"_s), u""_s);
     EXPECT_EQ(edit->text(), u"生存服"_s);
 
-    app::UnloadMainWindow();
-    ReleaseGlobalObjects();
+    ResetGlobalObjectsForTest();
     writeConfig("[Window]\nFirsttime=false\nSubtitle=创造服\n");
     gui::Form& again = start();
     EXPECT_EQ(again.window()->windowTitle(), u"[Quillorn] 我的世界Velmoor - 自定义副标题 [创造服]"_s);

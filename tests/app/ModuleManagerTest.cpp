@@ -217,7 +217,7 @@ TEST_F(ModuleManagerTest, ChangesAreRefusedWhileTheServerRuns)
     };
     standard();
     gui::Form& f = startOnFiles(0);
-    ServerState::instance().setRunning(true);
+    reportServer(true, false);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
         if (c.list.mods != (f.tab(u"选择夹_文件管理"_s)->currentIndex() == 1))

@@ -73,8 +73,7 @@ TEST_F(ServerIconControlsTest, A64By64PngBecomesTheIcon)
     expectIcon(first);
 
     // Replacing is allowed while the server runs.
-    ServerState::instance().setRunning(true);
-    ServerState::instance().setOnline(true);
+    reportServer(true, true);
     const QByteArray second = picture(64, 64, qRgba(200, 20, 20, 128));
     fileAnswer = {outsideFile(u"second.png"_s, second)};
     click(addButton());
@@ -134,8 +133,7 @@ TEST_F(ServerIconControlsTest, DeleteAsksAndIsRefusedWhileOnline)
     write(u"server-icon.png"_s, icon);
     startOnProperties();
 
-    ServerState::instance().setRunning(true);
-    ServerState::instance().setOnline(true);
+    reportServer(true, true);
     click(deleteButton());
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_EQ(balloonTexts(), QStringList{u"提示: 请在关闭服务端状态下删除"_s});
@@ -143,7 +141,7 @@ TEST_F(ServerIconControlsTest, DeleteAsksAndIsRefusedWhileOnline)
     expectIcon(icon);
 
     // Still starting (running, not online): not refused.
-    ServerState::instance().setOnline(false);
+    reportServer(true, false);
     answer = gui::MsgResult::No;
     click(deleteButton());
     ASSERT_EQ(messages.size(), 1);

@@ -35,7 +35,7 @@ TEST_F(ServerRunTest, StartHelpStop)
 
     typeCommand(u"help"_s);
     EXPECT_TRUE(waitForConsole(u"/stop"_s));
-    EXPECT_EQ(CommandHistory().entries(), QStringList{u"help"_s});
+    EXPECT_EQ(Globals()->commandHistory.entries(), QStringList{u"help"_s});
     EXPECT_TRUE(f.edit(u"编辑框_发送消息"_s)->text().isEmpty());
     EXPECT_EQ(statusBarMessage(), u"服务器已开启。服务器版本：1.20.1"_s);
 
@@ -68,11 +68,34 @@ TEST_F(ServerRunTest, EulaAcceptedWritesTheFileAndStartsAgain)
                          "eula=true"));
 }
 
+// The EULA was accepted but eula.txt cannot be saved (something that is no
+// file stands in its place): said in a balloon, and no start follows.
+TEST_F(ServerRunTest, AcceptedEulaThatCannotBeSavedIsSaidAndNotStarted)
+{
+    answer = gui::MsgResult::Ok;
+    ASSERT_TRUE(QDir().mkpath(serverDir() + u"eula.txt"_s));
+    launch();
+    click("按钮_开启服务器");
+    const QString why = u"无法写入 eula.txt,请检查服务端文件夹是否可写"_s;
+    const auto saidWhy = [&] {
+        for (const TrayIcon::Balloon& b : Globals()->trayIcon->balloons())
+            if (b.text == why && b.title == u"错误"_s && b.kind == BalloonError)
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(waitFor(saidWhy)) << console().toStdString();
+    ASSERT_TRUE(waitForStatus(u"[Offline]"_s));
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_FALSE(ServerRunning());
+    EXPECT_TRUE(QFileInfo(serverDir() + u"eula.txt"_s).isDir());
+    EXPECT_TRUE(form->button(u"按钮_开启服务器"_s)->isEnabled());
+}
+
 TEST_F(ServerRunTest, EulaRefusedLeavesTheServerOfflineAndIsNotRestarted)
 {
     answer = gui::MsgResult::Cancel;
-    gui::Form& f = launch();
-    f.checkBox(u"选择框_崩溃重启"_s)->setChecked(true);
+    launch();
+    switchCrashRestartOn();
     click("按钮_开启服务器");
     ASSERT_TRUE(waitForStatus(u"[Offline]"_s));
     ASSERT_TRUE(waitFor([&] { return messages.size() == 1; }));
@@ -80,7 +103,7 @@ TEST_F(ServerRunTest, EulaRefusedLeavesTheServerOfflineAndIsNotRestarted)
                  EulaFileText().size());
     EXPECT_TRUE(console().contains(u"你需要同意 EULA 协议才能运行服务器"_s)) << console().toStdString();
     EXPECT_FALSE(ServerRunning());
-    EXPECT_EQ(ServerState::instance().crashRestartCount(), 0);
+    EXPECT_EQ(Globals()->serverRun->crashRestartCount(), 0);
 }
 
 TEST_F(ServerRunTest, CrashRestartStartsAgainAndCounts)
@@ -88,14 +111,13 @@ TEST_F(ServerRunTest, CrashRestartStartsAgainAndCounts)
     acceptEula();
     const QString marker = serverDir() + u"crashed-once"_s;
     gui::Form& f = launch(u"-Dtest.crash=true -Dtest.crashOnce="_s + marker);
-    QTest::mouseClick(f.checkBox(u"选择框_崩溃重启"_s), Qt::LeftButton, {}, QPoint(6, 12));
-    EXPECT_EQ(f.label(u"透明标签_仪表盘崩溃重启"_s)->text(), u"待命中..."_s);
+    switchCrashRestartOn();
     click("按钮_开启服务器");
     ASSERT_TRUE(waitFor([&] { return f.label(u"透明标签_仪表盘崩溃重启"_s)->text() == u"1次"_s; }))
         << console().toStdString();
     ASSERT_TRUE(waitForStatus(u"[Online]"_s));
     EXPECT_TRUE(QFile::exists(marker));
-    EXPECT_EQ(ServerState::instance().crashRestartCount(), 1);
+    EXPECT_EQ(Globals()->serverRun->crashRestartCount(), 1);
 }
 
 TEST_F(ServerRunTest, ForceStopConfirmed)
@@ -126,12 +148,13 @@ TEST_F(ServerRunTest, RestartGoesOfflineLoadingOnlineAndRestoresTheButton)
 {
     acceptEula();
     gui::Form& f = launch();
-    f.checkBox(u"选择框_崩溃重启"_s)->setChecked(true);
+    switchCrashRestartOn();
     click("按钮_开启服务器");
     ASSERT_TRUE(waitForStatus(u"[Online]"_s));
     QStringList seen;
-    QObject::connect(&ServerState::instance(), &ServerState::onlineChanged, form,
-                     [&](bool online) { seen << (online ? u"online"_s : u"offline"_s); });
+    ServerRun* run = Globals()->serverRun.get();
+    QObject::connect(run, &ServerRun::ended, form, [&] { seen << u"offline"_s; });
+    QObject::connect(run, &ServerRun::wentOnline, form, [&] { seen << u"online"_s; });
     click("按钮_重启服务器");
     EXPECT_EQ(f.button(u"按钮_重启服务器"_s)->text(), u"正在进行重启"_s);
     EXPECT_FALSE(f.button(u"按钮_重启服务器"_s)->isEnabled());
@@ -192,9 +215,9 @@ TEST_F(ServerRunTest, SecondStartWhileRunningIsRefused)
     launch();
     click("按钮_开启服务器");
     ASSERT_TRUE(waitForStatus(u"[Online]"_s));
-    const qint64 pid = Globals()->serverProcess->GetChildProcessId();
+    const qint64 pid = Globals()->serverRun->process().GetChildProcessId();
     StartServer();
-    EXPECT_EQ(Globals()->serverProcess->GetChildProcessId(), pid);
+    EXPECT_EQ(Globals()->serverRun->process().GetChildProcessId(), pid);
     EXPECT_EQ(status(), u"[Online]"_s);
 }
 
@@ -216,7 +239,7 @@ TEST_F(ServerRunTest, CommandBytesFollowTheEncodingButtons)
     quick->setCurrentIndex(quick->findText(u"gamemode"_s));
     typeCommand(u"creative Steve"_s);
     EXPECT_TRUE(waitForConsole(u"ECHO-HEX: "_s + QString::fromLatin1(QByteArray("gamemode creative Steve\r\n").toHex())));
-    EXPECT_EQ(CommandHistory().entries().last(), u"creative Steve"_s);
+    EXPECT_EQ(Globals()->commandHistory.entries().last(), u"creative Steve"_s);
 }
 
 TEST_F(ServerRunTest, PortInUseIsReported)
@@ -269,7 +292,7 @@ TEST_F(ServerRunTest, StopTypedIntoTheConsoleWithCrashRestartOnStartsAgain)
 {
     acceptEula();
     gui::Form& f = launch();
-    f.checkBox(u"选择框_崩溃重启"_s)->setChecked(true);
+    switchCrashRestartOn();
     click("按钮_开启服务器");
     ASSERT_TRUE(waitForStatus(u"[Online]"_s));
     typeCommand(u"stop"_s);

@@ -3,12 +3,14 @@
 // wording of a failed start alone.
 #include "support/ServerRunFixture.h"
 
+#include "app/ServerStart.h"
 #include "core/ProgramFolder.h"
 #include "runtime/StartFailure.h"
 
 #include <QComboBox>
 #include <QLockFile>
 #include <QStandardPaths>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -34,7 +36,7 @@ protected:
     {
         EXPECT_EQ(status(), u"[Offline]"_s);
         EXPECT_FALSE(ServerRunning());
-        EXPECT_FALSE(Globals()->serverProcess->IsProcessRunning());
+        EXPECT_FALSE(Globals()->serverRun->process().IsProcessRunning());
         EXPECT_TRUE(form->button(u"按钮_开启服务器"_s)->isEnabled());
         EXPECT_TRUE(form->menuItem(u"托盘菜单"_s, u"开启服务器"_s)->isEnabled());
         EXPECT_FALSE(form->button(u"按钮_关闭服务器"_s)->isEnabled());
@@ -55,6 +57,8 @@ TEST_F(ServerStartFailureTest, NoJavaOnThePathIsSaidAndTheWindowIsStoppedAgain)
     qputenv("PATH", "/nonexistent");
     launch();
     click("按钮_开启服务器");
+    // The start did not wait to learn that Java is missing.
+    EXPECT_EQ(status(), u"[Loading]"_s);
     const bool offline = waitForStatus(u"[Offline]"_s);
     qputenv("PATH", path);
     ASSERT_TRUE(offline);
@@ -62,7 +66,32 @@ TEST_F(ServerStartFailureTest, NoJavaOnThePathIsSaidAndTheWindowIsStoppedAgain)
     EXPECT_EQ(statusBarMessage(), why);
     EXPECT_EQ(lastBalloon().title, u"错误"_s);
     EXPECT_EQ(lastBalloon().text, why);
-    EXPECT_EQ(lastBalloon().kind, 3);
+    EXPECT_EQ(lastBalloon().kind, BalloonError);
+    expectStopped();
+}
+
+// A Java that starts but never gets the server going (it waits for input
+// here): the window goes on handling its events, and the user can end it.
+TEST_F(ServerStartFailureTest, AJavaThatHangsBeforeTheServerStartsLeavesTheWindowWorking)
+{
+    acceptEula();
+    chooseJava("#!/bin/sh\nread line\n", kRunnable);
+    launch();
+    click("按钮_开启服务器");
+    EXPECT_EQ(status(), u"[Loading]"_s);
+
+    int ticks = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+    timer.start(5);
+    ASSERT_TRUE(waitFor([&] { return ticks >= 20; }));
+    EXPECT_EQ(status(), u"[Loading]"_s);
+    EXPECT_TRUE(ServerProcessRunning());
+    EXPECT_TRUE(ServerRunning());
+
+    answer = gui::MsgResult::Yes;
+    click("按钮_强制关闭服务器");
+    ASSERT_TRUE(waitForStatus(u"[Offline]"_s));
     expectStopped();
 }
 
@@ -92,7 +121,7 @@ TEST_P(UnusableChosenJavaTest, IsNamedWithTheReason)
         + u",服务器未能开启"_s;
     EXPECT_EQ(statusBarMessage(), why);
     EXPECT_EQ(lastBalloon().text, why);
-    EXPECT_EQ(lastBalloon().kind, 3);
+    EXPECT_EQ(lastBalloon().kind, BalloonError);
     expectStopped();
 }
 
@@ -116,7 +145,7 @@ TEST_F(ServerStartFailureTest, ASecondLauncherInTheSameFolderIsRefused)
     EXPECT_EQ(lastBalloon().text, why);
     EXPECT_EQ(status(), u"[Waiting]"_s);
     EXPECT_FALSE(ServerRunning());
-    EXPECT_FALSE(Globals()->serverProcess->IsProcessRunning());
+    EXPECT_FALSE(Globals()->serverRun->process().IsProcessRunning());
     EXPECT_TRUE(form->button(u"按钮_开启服务器"_s)->isEnabled());
 
     // Once the other launcher's server has ended, this one starts.
@@ -136,7 +165,7 @@ TEST_F(ServerStartFailureTest, AFolderThatCannotBeLockedIsRefused)
     EXPECT_EQ(statusBarMessage(), why);
     EXPECT_EQ(lastBalloon().text, why);
     EXPECT_EQ(status(), u"[Waiting]"_s);
-    EXPECT_FALSE(Globals()->serverProcess->IsProcessRunning());
+    EXPECT_FALSE(Globals()->serverRun->process().IsProcessRunning());
     EXPECT_TRUE(QFileInfo(lockPath()).isDir());
 }
 

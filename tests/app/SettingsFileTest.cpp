@@ -34,8 +34,7 @@ protected:
     }
     void restart()
     {
-        app::UnloadMainWindow();
-        ReleaseGlobalObjects();
+        ResetGlobalObjectsForTest();
         messages.clear();
         start();
     }
@@ -75,8 +74,7 @@ TEST_F(SettingsFileTest, EachTextFormIsShownAndWrittenByItsRule)
         EXPECT_TRUE(clickOpenRun()->isChecked());
         EXPECT_EQ(readConfig(), settingsFile ? c.afterClick : c.file);
         EXPECT_EQ(statusBarMessage() == kSettingNotSavedMessage, !settingsFile) << statusBarMessage().toStdString();
-        app::UnloadMainWindow();
-        ReleaseGlobalObjects();
+        ResetGlobalObjectsForTest();
     }
 }
 
@@ -138,8 +136,7 @@ TEST_F(SettingsFileTest, CoreGoneBalloonAskedForAtStartReachesTheUser)
         if (!tray) {
             EXPECT_EQ(statusBarMessage(), b.text);
         }
-        app::UnloadMainWindow();
-        ReleaseGlobalObjects();
+        ResetGlobalObjectsForTest();
     }
 }
 

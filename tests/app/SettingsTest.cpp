@@ -85,8 +85,7 @@ TEST_F(SettingsTest, OnlyZhenChecksABox)
         for (const char* box : {"选择框_窗口置顶", "选择框_禁止托盘", "选择框_启动自动开服", "选择框_结构图显示加减框",
                                 "选择框_d64模式", "选择框_dfml模式"})
             EXPECT_FALSE(f.checkBox(QString::fromUtf8(box))->isChecked()) << box << " with " << value;
-        app::UnloadMainWindow();
-        ReleaseGlobalObjects();
+        ResetGlobalObjectsForTest();
     }
 }
 
@@ -151,7 +150,7 @@ TEST_F(SettingsTest, MissingCustomCoreFallsBackToStartJar)
     const TrayIcon::Balloon b = Globals()->trayIcon->balloons().first();
     EXPECT_EQ(b.title, u"提示"_s);
     EXPECT_EQ(b.text, u"原自定义核心已不存在与服务端文件夹中,已切换为默认Start.jar核心"_s);
-    EXPECT_EQ(b.kind, 3);
+    EXPECT_EQ(b.kind, BalloonError);
     EXPECT_EQ(form->combo(u"组合框_服务端核心列表"_s)->currentIndex(), 0);
 }
 
@@ -246,8 +245,7 @@ TEST_F(SettingsTest, MemoryValuesThatAreNotDigitsLoadEmpty)
         EXPECT_EQ(f.edit(u"编辑框_最大内存"_s)->text(), c.shown) << c.stored.constData();
         EXPECT_EQ(f.edit(u"编辑框_最小内存"_s)->text(), c.shown) << c.stored.constData();
         EXPECT_EQ(readConfig(), file);
-        app::UnloadMainWindow();
-        ReleaseGlobalObjects();
+        ResetGlobalObjectsForTest();
     }
 }
 

@@ -57,7 +57,7 @@ TEST_F(TaskFileTextTest, EachFormLoadsByItsRuleAndTheCloseKeepsTheTexts)
         const QByteArray written = readTaskFile();
         EXPECT_TRUE(IsValidUtf8(written)) << written.toStdString();
         EXPECT_EQ(QString::fromUtf8(written), QString::fromUtf8(twoTasks(c.firstType))) << written.toStdString();
-        ReleaseGlobalObjects();
+        ResetGlobalObjectsForTest();
     }
 }
 

@@ -265,11 +265,11 @@ TEST_F(TaskStoreTest, AFailedSaveIsReported)
     const QString shown = form->statusBar(u"状态条_信息"_s)->sectionText(1);
     EXPECT_TRUE(shown.startsWith(kTaskSaveFailedMessage)) << shown.toStdString();
     EXPECT_GT(shown.size(), kTaskSaveFailedMessage.size()) << "the reason is given";
-    EXPECT_FALSE(SaveTasks());
+    EXPECT_EQ(SaveTasks(), shown);
 
     testing::setProgramFolder(programDir.path());
     form->statusBar(u"状态条_信息"_s)->setSectionText(1, QString());
-    EXPECT_TRUE(SaveTasks());
+    EXPECT_EQ(SaveTasks(), QString());
     EXPECT_TRUE(form->statusBar(u"状态条_信息"_s)->sectionText(1).isEmpty());
     EXPECT_TRUE(taskFileExists());
 }

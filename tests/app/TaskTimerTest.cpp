@@ -7,7 +7,6 @@
 
 #include "gui/TrayIcon.h"
 #include "runtime/QtPrinters.h"
-#include "app/RunControls.h"
 #include "runtime/TaskStore.h"
 
 #include <QComboBox>
@@ -90,18 +89,43 @@ TEST_F(TaskTimerTest, BrokenCountdownsAreRepairedWithoutRunning)
     }
 }
 
-TEST_F(TaskTimerTest, DueRestartOnlyWhileNoRestartIsUnderWay)
+TEST_F(TaskTimerTest, DueRestartRunsWhileNoRestartIsUnderWay)
 {
-    for (bool idle : {true, false}) {
-        SCOPED_TRACE(idle);
-        startWith({{u"1"_s, u"45"_s, u"重启服务器"_s, u"0"_s, u"假"_s}});
-        SetRestartControlsIdle(idle);
-        tick();
-        EXPECT_EQ(restartRuns(), idle ? 1 : 0);
-        EXPECT_EQ(list()->cell(0, 3), u"45"_s);  // a new period either way
-        app::UnloadMainWindow();
-        ReleaseGlobalObjects();
-    }
+    startWith({{u"1"_s, u"45"_s, u"重启服务器"_s, u"0"_s, u"假"_s}});
+    tick();
+    EXPECT_EQ(restartRuns(), 1);
+    EXPECT_EQ(list()->cell(0, 3), u"45"_s);  // a new period
+}
+
+// A due restart task while the user's restart is under way: the restart is
+// not begun a second time (which would lose the crash-restart setting it
+// brings back), and the task's period starts again.
+class TaskDuringRestartTest : public ServerRunFixture {};
+
+TEST_F(TaskDuringRestartTest, DueRestartTaskIsNotBegunAgain)
+{
+    acceptEula();
+    gui::Form& f = launch();
+    switchCrashRestartOn();
+    click("按钮_开启服务器");
+    ASSERT_TRUE(waitForStatus(u"[Online]"_s)) << console().toStdString();
+    gui::ListView* tasks = f.list(u"超级列表框_计划任务"_s);
+    gui::Timer* taskTimer = f.timer(u"时钟_计划任务"_s);
+    taskTimer->setPeriod(0);
+    WriteTaskRow(tasks, tasks->addRow(), {u"1"_s, u"45"_s, u"重启服务器"_s, u"0"_s, u"假"_s});
+
+    click("按钮_重启服务器");
+    ASSERT_TRUE(Globals()->serverRun->restartUnderWay());
+    taskTimer->tickNow();
+    EXPECT_EQ(tasks->cell(0, 3), u"45"_s);
+
+    QPushButton* restart = f.button(u"按钮_重启服务器"_s);
+    ASSERT_TRUE(waitFor([&] { return restart->isEnabled() && status() == u"[Online]"_s; })) << console().toStdString();
+    EXPECT_EQ(restart->text(), u"重启服务器"_s);
+    EXPECT_TRUE(Globals()->serverRun->crashRestart());
+    EXPECT_TRUE(f.checkBox(u"选择框_崩溃重启"_s)->isChecked());
+    for (const auto& b : Globals()->trayIcon->balloons())
+        EXPECT_NE(b.text, kRestartRefused);
 }
 
 TEST_F(TaskTimerTest, OneTimeTaskIsRemovedAndTheTasksBehindMoveUp)

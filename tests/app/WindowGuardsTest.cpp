@@ -17,7 +17,7 @@ TEST_F(WindowGuardsTest, AServerLeftRunningAfterThePortMessageKeepsTheLauncherOp
         return !Globals()->trayIcon->balloons().isEmpty()
             && Globals()->trayIcon->balloons().last().text == u"当前服务器端口被其他程序占用,请检查后重试"_s;
     })) << console().toStdString();
-    ASSERT_TRUE(Globals()->serverProcess->IsProcessRunning());
+    ASSERT_TRUE(Globals()->serverRun->process().IsProcessRunning());
 
     f.window()->close();
     EXPECT_TRUE(f.window()->isVisible());

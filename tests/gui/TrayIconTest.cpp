@@ -15,8 +15,8 @@ TEST(TrayIcon, BalloonsAskedForBeforeTheIconAreShownWhenItIsAdded)
     TrayIcon::Testing::setTrayAvailable(false);
     TrayIcon icon;
     QSignalSpy fallback(&icon, &TrayIcon::balloonWithoutTray);
-    icon.ShowTrayBalloon(u"提示"_s, u"first"_s, 3);
-    icon.ShowTrayBalloon(u"错误"_s, u"second"_s, 1, 500);
+    icon.ShowTrayBalloon(u"提示"_s, u"first"_s, BalloonError);
+    icon.ShowTrayBalloon(u"错误"_s, u"second"_s, BalloonInformation, 500);
     EXPECT_EQ(fallback.count(), 0);
     EXPECT_TRUE(icon.balloons().isEmpty());
     ASSERT_EQ(icon.pendingBalloons().size(), 2);
@@ -32,7 +32,7 @@ TEST(TrayIcon, BalloonsAskedForBeforeTheIconAreShownWhenItIsAdded)
     EXPECT_EQ(icon.balloons().at(1).timeoutMs, 500);
 
     // Once the icon is there, a balloon goes out at once.
-    icon.ShowTrayBalloon(u"提示"_s, u"third"_s, 1);
+    icon.ShowTrayBalloon(u"提示"_s, u"third"_s, BalloonInformation);
     EXPECT_EQ(fallback.count(), 3);
     EXPECT_EQ(icon.balloons().size(), 3);
 }

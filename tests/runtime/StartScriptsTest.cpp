@@ -153,16 +153,16 @@ TEST(StartScripts, WriterReplacesWholeFileAndSetsExecutableBits)
     const QString sh = dir.filePath(kShellScriptName);
     const QString bat = dir.filePath(kBatchScriptName);
 
-    ASSERT_TRUE(WriteStartScript(sh, "first, longer content", true));
-    ASSERT_TRUE(WriteStartScript(sh, "second", true));
+    ASSERT_TRUE(WriteStartScript(sh, "first, longer content", true).isEmpty());
+    ASSERT_TRUE(WriteStartScript(sh, "second", true).isEmpty());
     EXPECT_EQ(readFile(sh), QByteArray("second"));
     EXPECT_TRUE(QFile::permissions(sh) & QFileDevice::ExeOwner);
 
-    ASSERT_TRUE(WriteStartScript(bat, "bat", false));
+    ASSERT_TRUE(WriteStartScript(bat, "bat", false).isEmpty());
     EXPECT_FALSE(QFile::permissions(bat) & QFileDevice::ExeOwner);
 
     const QString missing = dir.filePath(u"no such folder/"_s + kShellScriptName);
-    EXPECT_FALSE(WriteStartScript(missing, "x", true));
+    EXPECT_FALSE(WriteStartScript(missing, "x", true).isEmpty());
     EXPECT_FALSE(QFile::exists(missing));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).size(), 2);
 }
@@ -176,8 +176,8 @@ QByteArray runShellScript(const QTemporaryDir& dir, const QByteArray& script)
     EXPECT_FALSE(shell.isEmpty());
     QDir(dir.path()).mkdir(u"bin"_s);
     const QString fakeJava = dir.filePath(u"bin/java"_s);
-    EXPECT_TRUE(WriteStartScript(fakeJava, "#!/bin/sh\nfor a; do printf '[%s]\\n' \"$a\"; done\n", true));
-    EXPECT_TRUE(WriteStartScript(dir.filePath(kShellScriptName), script, true));
+    EXPECT_TRUE(WriteStartScript(fakeJava, "#!/bin/sh\nfor a; do printf '[%s]\\n' \"$a\"; done\n", true).isEmpty());
+    EXPECT_TRUE(WriteStartScript(dir.filePath(kShellScriptName), script, true).isEmpty());
 
     QProcess run;
     run.setWorkingDirectory(dir.path());

@@ -8,7 +8,8 @@
 #include "gui/TrayIcon.h"
 #include "gui/widgets/ListView.h"
 #include "gui/widgets/TabControl.h"
-#include "runtime/ServerState.h"
+#include "app/GlobalObjects.h"
+#include "runtime/ServerRun.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -28,12 +29,16 @@ protected:
         ASSERT_TRUE(data.isValid());
         dataHome = data.filePath(QStringLiteral("xdg/data"));
         env.set("XDG_DATA_HOME", QFile::encodeName(dataHome));
-        ServerState::instance().reset();
     }
     void TearDown() override
     {
-        ServerState::instance().reset();
         MainWindowFixture::TearDown();
+    }
+
+    // What the run reports to the window, without a server.
+    static void reportServer(bool running, bool online)
+    {
+        ServerRun::Testing::setReported(*Globals()->serverRun, running, online);
     }
 
     // Starts on the file-manager page with the given view (0 plugins, 1 mods, 2 tree).

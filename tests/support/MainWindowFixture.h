@@ -56,8 +56,7 @@ protected:
         if (gui::Form* f = app::mainForm()) {
             EXPECT_TRUE(f->lookupFailures().isEmpty()) << f->lookupFailures().join(QStringLiteral(", ")).toStdString();
         }
-        app::UnloadMainWindow();
-        ReleaseGlobalObjects();
+        ResetGlobalObjectsForTest();
         gui::testing::setMessageResponder(nullptr);
         gui::testing::setOpenResponder(nullptr);
         gui::testing::setMenuResponder(nullptr);

@@ -6,11 +6,12 @@
 #include "gui/widgets/LogView.h"
 #include "gui/widgets/StatusBar.h"
 #include "gui/widgets/TabControl.h"
-#include "runtime/RunSession.h"
 #include "app/ServerCommands.h"
+#include "app/ServerStart.h"
 #include "runtime/ServerProcess.h"
-#include "runtime/ServerState.h"
+#include "runtime/ServerRun.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,9 +28,6 @@ protected:
     void SetUp() override
     {
         MainWindowFixture::SetUp();
-        ServerState::instance().reset();
-        Session() = RunSession{};
-        CommandHistory().clear();
         QDir().mkpath(serverDir());
         ASSERT_TRUE(QFile::copy(QStringLiteral(TEST_SERVER_JAR), serverDir() + QStringLiteral("start.jar")));
         writeConfig("[Window]\r\nFirsttime=false\r\n");
@@ -37,13 +35,11 @@ protected:
 
     void TearDown() override
     {
-        if (GlobalObjects* g = Globals(); g && g->serverProcess && g->serverProcess->IsProcessRunning()) {
-            g->serverProcess->KillProcess();
-            EXPECT_TRUE(QTest::qWaitFor([g] { return !g->serverProcess->IsProcessRunning(); }, kDeadlineMs));
+        if (GlobalObjects* g = Globals(); g && g->serverRun && g->serverRun->processRunning()) {
+            g->serverRun->process().KillProcess();
+            EXPECT_TRUE(QTest::qWaitFor([g] { return !g->serverRun->processRunning(); }, kDeadlineMs));
         }
         MainWindowFixture::TearDown();
-        ServerState::instance().reset();
-        Session() = RunSession{};
     }
 
     QString serverDir() const { return programDir.filePath(QStringLiteral("server")) + QLatin1Char('/'); }
@@ -71,6 +67,17 @@ protected:
         QPushButton* b = form->button(QString::fromUtf8(button));
         ASSERT_TRUE(b->isEnabled()) << button;
         QTest::mouseClick(b, Qt::LeftButton);
+    }
+
+    // Checks the crash-restart box as the user does.
+    void switchCrashRestartOn()
+    {
+        QCheckBox* box = form->checkBox(QStringLiteral("选择框_崩溃重启"));
+        ASSERT_FALSE(box->isChecked());
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, 12));
+        ASSERT_TRUE(box->isChecked());
+        ASSERT_TRUE(Globals()->serverRun->crashRestart());
+        ASSERT_EQ(form->label(QStringLiteral("透明标签_仪表盘崩溃重启"))->text(), QStringLiteral("待命中..."));
     }
 
     QString status() const { return form->label(QStringLiteral("透明标签_服务器状态"))->text(); }

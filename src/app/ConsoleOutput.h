@@ -21,6 +21,6 @@ void ShowCutLineNote(qsizetype droppedBytes);
 // console box, from anywhere in the program, goes through here.
 void ColourConsoleText(const QString& text);
 
-// The keyword table in use: rebuilt when colouring is switched, not per read.
-ConsoleKeywordTable& ConsoleKeywordStyles();
+// The keyword table in use (kept with the program-wide objects): rebuilt when
+// colouring is switched, not per read.
 void RebuildConsoleKeywordStyles(bool enabled);

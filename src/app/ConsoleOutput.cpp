@@ -1,25 +1,23 @@
-#include "runtime/ConsoleOutput.h"
+#include "app/ConsoleOutput.h"
 
+#include "app/GlobalObjects.h"
 #include "app/Launcher.h"
+#include "app/PlayerList.h"
+#include "forms/MainWindowUnits.h"
 #include "gui/Colour.h"
 #include "gui/Form.h"
 #include "gui/widgets/LogView.h"
 #include "runtime/ConsoleLines.h"
 #include "runtime/ConsoleStyles.h"
 #include "runtime/ConsoleTranslation.h"
-#include "app/PlayerList.h"
 
 using namespace Qt::StringLiterals;
-
-ConsoleKeywordTable& ConsoleKeywordStyles()
-{
-    static ConsoleKeywordTable table;
-    return table;
-}
+using namespace forms;
 
 void RebuildConsoleKeywordStyles(bool enabled)
 {
-    ConsoleKeywordStyles() = BuildConsoleKeywordStyles(enabled);
+    if (GlobalObjects* g = Globals())
+        g->keywordStyles = BuildConsoleKeywordStyles(enabled);
 }
 
 namespace {
@@ -44,10 +42,11 @@ void ShowConsoleLines(const QStringList& lines, bool lineEnded)
 void ShowConsolePartial(const QString& text)
 {
     gui::Form* f = app::mainForm();
-    if (!f)
+    GlobalObjects* g = Globals();
+    if (!f || !g)
         return;
-    gui::LogView* box = f->richEdit(u"超级编辑框_回显文本"_s);
-    box->showPartial(text, box->logModel()->styleId(styleKey(ConsoleDefaultStyle())));
+    gui::LogView* box = (*f)[kConsoleBox];
+    box->showPartial(text, box->logModel()->styleId(styleKey(g->consoleStyle)));
 }
 
 void ShowCutLineNote(qsizetype droppedBytes)
@@ -59,12 +58,13 @@ void ShowCutLineNote(qsizetype droppedBytes)
 void ColourConsoleText(const QString& text)
 {
     gui::Form* f = app::mainForm();
-    if (!f)
+    GlobalObjects* g = Globals();
+    if (!f || !g)
         return;
     // Even an empty text takes the place of a partial line shown before it.
-    gui::LogView* box = f->richEdit(u"超级编辑框_回显文本"_s);
+    gui::LogView* box = (*f)[kConsoleBox];
     gui::LogModel* model = box->logModel();
-    const QList<ConsoleRun> runs = ColourRuns(text, ConsoleKeywordStyles(), ConsoleDefaultStyle());
+    const QList<ConsoleRun> runs = ColourRuns(text, g->keywordStyles, g->consoleStyle);
     std::vector<gui::LogModel::Piece> pieces;
     pieces.reserve(size_t(runs.size()));
     for (const ConsoleRun& run : runs)

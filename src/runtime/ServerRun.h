@@ -1,0 +1,175 @@
+#pragma once
+
+#include "runtime/ConsoleLines.h"
+#include "runtime/CrashLoopGuard.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+
+#include <memory>
+
+class ServerProcess;
+
+// The one owner of the server run: its process, the assembly of its output
+// into lines, where the run stands, the crash-restart setting and the
+// progress of a restart. It decides from the server's own words and from the
+// end of its process; what the window shows of it is done by whoever listens
+// to its signals.
+class ServerRun : public QObject {
+    Q_OBJECT
+public:
+    enum class Phase {
+        Idle,        // no run
+        Starting,    // started, not online yet (also after a port conflict)
+        Online,      // the server said it is up
+        Stopping,    // "stop" was asked for or the server is killed; the process has not ended
+        Restarting,  // a restart is under way, from its "stop" until the new run is online
+    };
+
+    // Where a restart stands.
+    enum class RestartStage {
+        None,
+        WaitingForStop,    // "stop" sent, the old run has not ended yet
+        WaitingForOnline,  // the new run was started and is not online yet
+    };
+
+    // What follows the end of a run.
+    enum class AfterEnd {
+        Nothing,
+        StartRestartedRun,  // the stop of a restart: start the new run
+        StartAgain,         // a start was asked for while the run was ending
+        CrashRestart,       // the run crashed after it was online: start it again
+        CrashLoopGivenUp,   // it crashed too often soon after starting: crash restart is off
+    };
+
+    ServerRun();
+    ~ServerRun() override;
+
+    // Starts the program in `workingFolder`. Refused (false, nothing changes)
+    // while a run is active or the child of an earlier one still runs. Never
+    // waits for the program: a program that cannot be started is told by
+    // startFailed() and ends the run like any other end.
+    bool start(const QString& program, const QStringList& arguments, const QString& workingFolder);
+    // An orderly stop asked for by the user: crash restart is off for this end.
+    void prepareStop();
+    // A restart: refused (false) while the server is not online. Crash restart
+    // is off for the restart's own stop and comes back once the new run is
+    // online.
+    bool beginRestart();
+    // Ends the child at once; false when none runs. Not even a restart under
+    // way brings crash restart back.
+    bool forceStop();
+    // The restart timer's tick: the restart is over once its new run is online.
+    void tickRestart();
+    // The run has ended: what to do now. Called once per end, by whoever
+    // heard ended(); a restart whose new run cannot start is finished with
+    // finishRestart(false).
+    AfterEnd afterEnd();
+    void finishRestart(bool newRunOnline);
+    // A start for when the run that is ending has ended (the EULA was accepted
+    // before the refusing server had exited).
+    void startWhenEnded() { startWhenEnded_ = true; }
+
+    // The crash-restart setting as the user switches it: earlier crashes no
+    // longer count against the server.
+    void setCrashRestart(bool on);
+    bool crashRestart() const { return crashRestart_; }
+    int crashRestartCount() const { return crashRestartCount_; }
+
+    Phase phase() const;
+    // A run is active from its start until its process has ended.
+    bool active() const { return active_; }
+    // The current run went online (and has not ended).
+    bool online() const { return online_; }
+    RestartStage restartStage() const { return restart_; }
+    bool restartUnderWay() const { return restart_ != RestartStage::None; }
+    // Whether the child of the last run still runs (whatever the console said).
+    bool processRunning() const;
+    // The program of the current run could not be started.
+    bool startFailed() const { return startFailed_; }
+    // The game version read from the server's start-up line.
+    QString serverVersion() const { return serverVersion_; }
+    // An EULA question is open: the server's repeated asking is not asked again.
+    void setEulaQuestionOpen(bool open) { eulaQuestionOpen_ = open; }
+    bool eulaQuestionOpen() const { return eulaQuestionOpen_; }
+
+    struct Testing {
+        // What the run reports, without a server: for tests of what the
+        // window refuses while one runs.
+        static void setReported(ServerRun& run, bool active, bool online)
+        {
+            run.active_ = active;
+            run.online_ = online;
+        }
+    };
+
+    ServerProcess& process() const { return *process_; }
+    // Writes one line to the server's input (bytes as the user's encoding gives them).
+    void writeLine(const QByteArray& line);
+
+    // Reads what the child has written and handles every complete line.
+    void readOutput();
+    // The state markers and the console for a batch of whole lines, without
+    // colour sequences; `lineEnded` is false for the last line of the output
+    // when it has no line end.
+    void handleLines(const QStringList& lines, bool lineEnded = true);
+
+Q_SIGNALS:
+    void phaseChanged(ServerRun::Phase phase);
+    // A run begins: its program is about to be started.
+    void starting();
+    // The program of the run could not be started; `why` says so in the user's words.
+    void startFailedWith(const QString& why);
+    // Whole lines of output, without colour sequences; `lineEnded` is false
+    // for the last line of the output when it has no line end.
+    void linesRead(const QStringList& lines, bool lineEnded);
+    // A line that has not ended yet, as it stands, shown until it ends.
+    void partialLine(const QString& text);
+    // The line before was longer than is kept of a line.
+    void lineCut(qsizetype droppedBytes);
+    void wentOnline(const QString& version);
+    void portTaken();
+    // Asked from the event loop, so reading goes on meanwhile.
+    void eulaRequired();
+    // The process has ended (after the last of its output was handed on).
+    void ended();
+    // The crash-restart setting changed by the run itself, or by setCrashRestart.
+    void crashRestartChanged(bool on);
+    // A crash restart: how many there have been since crash restart was switched on.
+    void crashRestartCounted(int count);
+    void restartStageChanged(ServerRun::RestartStage stage);
+
+private:
+    void onProcessEnded();
+    void onStartFailed();
+    void handleReadLines(const QStringList& lines, bool lineEnded);
+    void showPartial();
+    void goOnline();
+    void disarmCrashRestart();
+    void armCrashRestart();
+    void setRestartStage(RestartStage stage);
+    void updatePhase();
+
+    std::unique_ptr<ServerProcess> process_;
+    ConsoleLines lines_;
+    QTimer quietTimer_;
+    QString program_;
+    Phase phase_ = Phase::Idle;
+    bool active_ = false;
+    bool online_ = false;
+    bool stopping_ = false;
+    // Started when the run goes online; invalid while it never was.
+    QElapsedTimer onlineSince_;
+    bool startFailed_ = false;
+    bool eulaQuestionOpen_ = false;
+    bool eulaAskedThisRun_ = false;
+    bool startWhenEnded_ = false;
+    RestartStage restart_ = RestartStage::None;
+    bool restartCrashWasOn_ = false;
+    bool crashRestart_ = false;
+    int crashRestartCount_ = 0;
+    CrashLoopGuard crashLoop_;
+    QString serverVersion_;
+};
