@@ -1,16 +1,10 @@
 #include "runtime/TaskStore.h"
 
 #include "core/JsonObject.h"
-#include "app/Launcher.h"
-#include "core/ProgramFolder.h"
 #include "core/TextEncoding.h"
-#include "gui/Form.h"
-#include "gui/widgets/ListView.h"
-#include "app/RunControls.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRadioButton>
 #include <QSaveFile>
 
 #include <cmath>
@@ -67,7 +61,7 @@ QString freeBackupPath(const QString& path)
 }
 
 // Moves a damaged task.json aside; false when it is still in the way.
-bool keepDamagedFile(const QString& path)
+bool keepDamagedFile(const QString& path, const TaskFileReport& report)
 {
     if (!g_damagedFileOnDisk)
         return true;
@@ -75,21 +69,13 @@ bool keepDamagedFile(const QString& path)
         const QString backup = freeBackupPath(path);
         QFile file(path);
         if (!file.rename(backup)) {
-            ShowStatusMessage(kTaskFileNotBackedUpMessage + file.errorString());
+            report(kTaskFileNotBackedUpMessage + file.errorString());
             return false;
         }
-        ShowStatusMessage(TaskFileBackedUpMessage(QFileInfo(backup).fileName()));
+        report(TaskFileBackedUpMessage(QFileInfo(backup).fileName()));
     }
     g_damagedFileOnDisk = false;
     return true;
-}
-
-QList<TaskRecord> listTasks(const gui::ListView* list)
-{
-    QList<TaskRecord> tasks;
-    for (int row = 0; row < list->rowCount(); ++row)
-        tasks.append(ReadTaskRow(list, row));
-    return tasks;
 }
 
 } // namespace
@@ -147,64 +133,37 @@ std::optional<QList<TaskRecord>> TasksFromJson(const QString& text)
     return tasks;
 }
 
-CountdownSaveType SelectedCountdownSaveType()
+std::optional<QList<TaskRecord>> ReadTaskFile(const QString& path)
 {
-    gui::Form* f = app::mainForm();
-    if (!f)
-        return CountdownSaveType::KeepPaused;
-    if (f->radio(u"单选框_计划任务_保留全部时间"_s)->isChecked())
-        return CountdownSaveType::KeepAll;
-    if (f->radio(u"单选框_计划任务_全部重新计时"_s)->isChecked())
-        return CountdownSaveType::ResetAll;
-    return CountdownSaveType::KeepPaused;
-}
-
-bool SaveTasks()
-{
-    gui::ListView* list = TaskList();
-    if (!list)
-        return false;
-    const QString path = ProgramFile(kTaskFileName);
-    if (!keepDamagedFile(path))
-        return false;
-    if (list->rowCount() == 0) {
-        QFile file(path);
-        if (!pathTaken(path) || file.remove())
-            return true;
-        ShowStatusMessage(kTaskSaveFailedMessage + file.errorString());
-        return false;
-    }
-    const QByteArray bytes = WideToText(TasksToJson(listTasks(list), SelectedCountdownSaveType()), kCodePageSystem);
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-        return true;
-    ShowStatusMessage(kTaskSaveFailedMessage + file.errorString());
-    return false;
-}
-
-void LoadTasks()
-{
-    g_damagedFileOnDisk = false;
-    gui::ListView* list = TaskList();
-    const QString path = ProgramFile(kTaskFileName);
-    if (!list || !QFile::exists(path))
-        return;
     QFile file(path);
     std::optional<QList<TaskRecord>> tasks;
     if (file.open(QIODevice::ReadOnly))
         tasks = TasksFromJson(DecodeUtf8OrGbk(file.readAll()));
-    list->clearRows();
-    if (!tasks) {
-        g_damagedFileOnDisk = true;
-        ShowStatusMessage(kTaskFileDamagedMessage);
-        return;
-    }
-    for (const TaskRecord& task : *tasks)
-        WriteTaskRow(list, list->addRow(), task);
+    g_damagedFileOnDisk = !tasks;
+    return tasks;
 }
 
-void SaveTasksOnClose()
+void ForgetDamagedTaskFile()
 {
-    if (gui::ListView* list = TaskList(); list && list->rowCount() > 0)
-        SaveTasks();
+    g_damagedFileOnDisk = false;
+}
+
+bool WriteTaskFile(const QString& path, const QList<TaskRecord>& tasks, CountdownSaveType type,
+                   const TaskFileReport& report)
+{
+    if (!keepDamagedFile(path, report))
+        return false;
+    if (tasks.isEmpty()) {
+        QFile file(path);
+        if (!pathTaken(path) || file.remove())
+            return true;
+        report(kTaskSaveFailedMessage + file.errorString());
+        return false;
+    }
+    const QByteArray bytes = WideToText(TasksToJson(tasks, type), kCodePageSystem);
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return true;
+    report(kTaskSaveFailedMessage + file.errorString());
+    return false;
 }

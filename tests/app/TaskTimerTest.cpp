@@ -8,7 +8,7 @@
 #include "gui/TrayIcon.h"
 #include "runtime/QtPrinters.h"
 #include "app/RunControls.h"
-#include "runtime/TaskStore.h"
+#include "app/TaskFile.h"
 
 #include <QComboBox>
 
