@@ -28,7 +28,7 @@
 #include "app/ConsoleOutput.h"
 #include "runtime/ConsoleStyles.h"
 #include "app/ServerStop.h"
-#include "runtime/TaskStore.h"
+#include "app/TaskFile.h"
 #include "app/Notices.h"
 #include "app/UpdateCheck.h"
 #include "web/UpdateInfo.h"

@@ -7,8 +7,8 @@
 #include "gui/Interaction.h"
 #include "gui/widgets/FormWindow.h"
 #include "gui/widgets/ListView.h"
-#include "runtime/TaskRecord.h"
-#include "runtime/TaskStore.h"
+#include "app/TaskList.h"
+#include "app/TaskFile.h"
 #include "app/TaskTimer.h"
 
 #include <QCheckBox>
@@ -25,13 +25,6 @@ namespace {
 TaskEditorState& edited()
 {
     return Globals()->taskEditor;
-}
-
-qint64 fieldNumber(const QString& text)
-{
-    bool ok = false;
-    const int value = text.toInt(&ok);
-    return ok ? value : 0;
 }
 
 void tellUser(gui::Form& f, const QString& text)
@@ -52,37 +45,6 @@ void setAddButton(gui::Form& f, const QString& caption, int height)
 }
 
 } // namespace
-
-qint64 PeriodSeconds(const QString& hours, const QString& minutes, const QString& seconds)
-{
-    return fieldNumber(hours) * 3600 + fieldNumber(minutes) * 60 + fieldNumber(seconds);
-}
-
-PeriodFields SplitPeriod(qint64 period)
-{
-    return {period / 3600, period / 60 % 60, period % 60};
-}
-
-QString TaskContentOf(int kind, const QString& customCommand)
-{
-    switch (kind) {
-    case 0: return kTaskStartServer;
-    case 1: return kTaskStopServer;
-    case 2: return kTaskRestartServer;
-    default: return customCommand;
-    }
-}
-
-int TaskKindOf(const QString& content)
-{
-    if (content == kTaskStartServer)
-        return 0;
-    if (content == kTaskStopServer)
-        return 1;
-    if (content == kTaskRestartServer)
-        return 2;
-    return kCustomCommandKind;
-}
 
 int EditedTaskRow()
 {

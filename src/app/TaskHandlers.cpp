@@ -6,8 +6,8 @@
 #include "gui/UnitEvent.h"
 #include "app/TaskEditor.h"
 #include "app/TaskMenu.h"
-#include "runtime/TaskRecord.h"
-#include "runtime/TaskStore.h"
+#include "app/TaskList.h"
+#include "app/TaskFile.h"
 #include "app/TaskTimer.h"
 
 using namespace Qt::StringLiterals;

@@ -6,8 +6,8 @@
 #include "gui/widgets/FormWindow.h"
 #include "gui/widgets/ListView.h"
 #include "app/RunControls.h"
-#include "runtime/TaskRecord.h"
-#include "runtime/TaskStore.h"
+#include "app/TaskList.h"
+#include "app/TaskFile.h"
 #include "app/TaskTimer.h"
 
 #include <QAction>

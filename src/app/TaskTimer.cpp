@@ -9,14 +9,12 @@
 #include "app/ServerCommands.h"
 #include "app/ServerStart.h"
 #include "app/ServerStop.h"
+#include "app/TaskFile.h"
+#include "app/TaskList.h"
 #include "runtime/ServerRun.h"
-#include "runtime/TaskRecord.h"
-#include "runtime/TaskStore.h"
 
 #include <QPersistentModelIndex>
 #include <QScopedValueRollback>
-
-#include <string_view>
 
 using namespace Qt::StringLiterals;
 
@@ -28,32 +26,9 @@ gui::Timer* taskTimer()
     return f ? f->timer(kTaskTimerName) : nullptr;
 }
 
-// Byte order of the cell's text against "0".
-int compareWithZero(const QString& countdown)
-{
-    const QByteArray bytes = countdown.toUtf8();
-    return std::string_view(bytes.constData(), size_t(bytes.size())).compare("0");
-}
-
 bool g_ticking = false;
 
 } // namespace
-
-CountdownAdvance AdvanceCountdown(const QString& countdown, const QString& period)
-{
-    const QString fullPeriod = QString::number(CellNumber(period));
-    // A task without a period of at least one second never runs.
-    if (IsPausedCountdown(countdown) || !HasRunnablePeriod(period))
-        return {CountdownStep::Paused, countdown};
-    const int order = compareWithZero(countdown);
-    if (order == 0)
-        return {CountdownStep::Due, fullPeriod};
-    if (order < 0)
-        return {CountdownStep::Repaired, fullPeriod};
-    bool ok = false;
-    const qint64 seconds = countdown.toLongLong(&ok);
-    return {CountdownStep::CountedDown, QString::number(ok ? seconds - 1 : -1)};
-}
 
 void RunScheduledTask(const QString& content)
 {

@@ -1,26 +1,10 @@
 #pragma once
 
+#include "runtime/TaskRules.h"
+
 #include <QString>
 
 // The countdown of the scheduled tasks: 时钟_计划任务 ticks once a second.
-
-enum class CountdownStep {
-    Paused,       // the paused form, or a period below one second: left alone
-    CountedDown,  // one second less
-    Due,          // the countdown stood at "0": the task runs now
-    Repaired,     // an empty or negative countdown becomes the period, nothing runs
-};
-
-struct CountdownAdvance {
-    CountdownStep step;
-    QString countdown;  // the cell's next text (the period again for a due task)
-};
-
-// One tick of a countdown cell. The cell is compared with "0" as text: a text
-// above it counts down by one (a text that is no number gives "-1"), "0" is
-// due, and a text below it (empty, negative) is set to the period. A task
-// whose period is below one second is left alone, like a paused one.
-CountdownAdvance AdvanceCountdown(const QString& countdown, const QString& period);
 
 // Runs a task's content: start, stop or restart the server (a restart only
 // while none is under way), or send it to the server as a command.

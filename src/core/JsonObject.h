@@ -118,7 +118,7 @@ public:
 private:
     explicit JsonObject(Document document);
 
-    Document m_root;
+    Document root_;
 };
 
 // Rewrites the backslash escapes inside the string literals of a JSON text

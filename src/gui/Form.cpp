@@ -69,6 +69,203 @@ Qt::Alignment labelAlignment(unsigned flags)
         a |= Qt::AlignLeft;
     return a;
 }
+
+// One maker per kind of widget unit: the widget with the definition's
+// contents; placing, fonts, colours and state are common to all of them.
+using WidgetMaker = QWidget* (*)(const UnitDef& d, QWidget* parent);
+
+QWidget* makeEditBox(const UnitDef& d, QWidget* parent)
+{
+    auto* e = new QLineEdit(parent);
+    e->setText(u8(d.caption));
+    e->setCursorPosition(0);
+    if (d.flags & Password)
+        e->setEchoMode(QLineEdit::Password);
+    e->setReadOnly(d.flags & ReadOnly);
+    // Typing, pasting and dropping alike: what is not all digits is refused.
+    if (d.flags & DigitsOnly)
+        e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
+    return e;
+}
+
+QWidget* makePictureBox(const UnitDef& d, QWidget* parent)
+{
+    auto* p = new PictureBox(parent);
+    p->setPicture(loadPicture(u8(d.picture)));
+    return p;
+}
+
+QWidget* makeGroupBox(const UnitDef& d, QWidget* parent)
+{
+    return new QGroupBox(u8(d.caption), parent);
+}
+
+QWidget* makeLabel(const UnitDef& d, QWidget* parent)
+{
+    auto* l = new QLabel(displayText(d.caption), parent);
+    l->setTextFormat(Qt::PlainText);
+    l->setAlignment(Qt::AlignCenter);
+    return l;
+}
+
+QWidget* makeTransparentLabel(const UnitDef& d, QWidget* parent)
+{
+    auto* l = new QLabel(displayText(d.caption), parent);
+    l->setTextFormat(Qt::PlainText);
+    l->setAlignment(labelAlignment(d.flags) | ((d.flags & WordWrap) ? Qt::AlignTop : Qt::Alignment()));
+    if (d.flags & WordWrap) {
+        l->setWordWrap(true);
+        l->setAlignment((labelAlignment(d.flags) & ~Qt::AlignVCenter) | Qt::AlignTop);
+    }
+    return l;
+}
+
+QWidget* makeButton(const UnitDef& d, QWidget* parent)
+{
+    return new QPushButton(u8(d.caption), parent);
+}
+
+QWidget* makePictureButton(const UnitDef& d, QWidget* parent)
+{
+    auto* b = new PictureButton(parent);
+    b->setPictures(loadPicture(u8(d.picture)), loadPicture(u8(d.pictureHot)), loadPicture(u8(d.picturePressed)));
+    return b;
+}
+
+QWidget* makeCheckBox(const UnitDef& d, QWidget* parent)
+{
+    auto* c = new CheckBox(u8(d.caption), parent);
+    c->setChecked(d.checked);
+    return c;
+}
+
+QWidget* makeRadioButton(const UnitDef& d, QWidget* parent)
+{
+    auto* r = new RadioButton(u8(d.caption), parent);
+    // Radio buttons group by their parent, as the desktop groups them.
+    r->setAutoExclusive(true);
+    r->setChecked(d.checked);
+    return r;
+}
+
+QWidget* makeComboBox(const UnitDef& d, QWidget* parent)
+{
+    auto* c = new QComboBox(parent);
+    c->setEditable(d.flags & Editable);
+    for (const char* item : d.items)
+        c->addItem(u8(item));
+    c->setCurrentIndex(d.selected < c->count() ? d.selected : -1);
+    if (c->isEditable() && d.selected < 0)
+        c->setEditText(u8(d.caption));
+    c->setMaxVisibleItems(20);
+    return c;
+}
+
+QWidget* makeProgressBar(const UnitDef&, QWidget* parent)
+{
+    auto* p = new QProgressBar(parent);
+    p->setRange(0, 100);
+    p->setValue(0);
+    p->setTextVisible(false);
+    return p;
+}
+
+QWidget* makeTabControl(const UnitDef& d, QWidget* parent)
+{
+    auto* t = new TabControl(parent);
+    for (const char* page : d.items)
+        t->addPage(u8(page));
+    t->setTabsHidden(d.flags & TabsHidden);
+    return t;
+}
+
+QWidget* makeHyperlink(const UnitDef& d, QWidget* parent)
+{
+    auto* l = new Hyperlink(parent);
+    l->setCaption(u8(d.caption));
+    l->setTarget(u8(d.target));
+    l->setAlignment(labelAlignment(d.flags));
+    return l;
+}
+
+QWidget* makeTreeView(const UnitDef& d, QWidget* parent)
+{
+    auto* l = new ListView(true, parent);
+    l->setRootIsDecorated(d.flags & TreeButtons);
+    return l;
+}
+
+QWidget* makeListView(const UnitDef& d, QWidget* parent)
+{
+    auto* l = new ListView(false, parent);
+    QStringList titles;
+    for (const ColumnDef& c : d.columns)
+        titles << u8(c.title);
+    l->setColumnCount(int(titles.size()));
+    l->setHeaderLabels(titles);
+    for (int i = 0; i < int(d.columns.size()); ++i)
+        l->header()->resizeSection(i, d.columns[size_t(i)].width);
+    l->setGridLines(d.flags & GridLines);
+    l->setRowCheckBoxes(d.flags & CheckBoxes);
+    return l;
+}
+
+QWidget* makeStatusBar(const UnitDef& d, QWidget* parent)
+{
+    auto* s = new StatusBar(parent);
+    QStringList sections;
+    for (const char* t : d.items)
+        sections << u8(t);
+    s->setSections(sections);
+    return s;
+}
+
+QWidget* makeRichEdit(const UnitDef&, QWidget* parent)
+{
+    return new LogView(parent);
+}
+
+QWidget* makeHtmlViewer(const UnitDef& d, QWidget* parent)
+{
+    auto* b = new QTextBrowser(parent);
+    b->setOpenLinks(false);
+    b->setOpenExternalLinks(false);
+    // The viewer shows no remote pages here; its start page links to the
+    // address, and a click asks for it to be opened.
+    if (*d.target) {
+        const QString url = u8(d.target).toHtmlEscaped();
+        b->setHtml(QStringLiteral("<div style='margin:40px; font-size:15px;'><p><b>") + u8(d.caption).toHtmlEscaped()
+                   + QStringLiteral("</b></p><p><a href='") + url + QStringLiteral("'>") + url
+                   + QStringLiteral("</a></p></div>"));
+    }
+    return b;
+}
+
+// nullptr for the kinds that are no widget.
+WidgetMaker widgetMaker(UnitKind kind)
+{
+    switch (kind) {
+    case UnitKind::EditBox: return makeEditBox;
+    case UnitKind::PictureBox: return makePictureBox;
+    case UnitKind::GroupBox: return makeGroupBox;
+    case UnitKind::Label: return makeLabel;
+    case UnitKind::TransparentLabel: return makeTransparentLabel;
+    case UnitKind::Button: return makeButton;
+    case UnitKind::PictureButton: return makePictureButton;
+    case UnitKind::CheckBox: return makeCheckBox;
+    case UnitKind::RadioButton: return makeRadioButton;
+    case UnitKind::ComboBox: return makeComboBox;
+    case UnitKind::ProgressBar: return makeProgressBar;
+    case UnitKind::TabControl: return makeTabControl;
+    case UnitKind::Hyperlink: return makeHyperlink;
+    case UnitKind::TreeView: return makeTreeView;
+    case UnitKind::ListView: return makeListView;
+    case UnitKind::StatusBar: return makeStatusBar;
+    case UnitKind::RichEdit: return makeRichEdit;
+    case UnitKind::HtmlViewer: return makeHtmlViewer;
+    default: return nullptr;
+    }
+}
 } // namespace
 
 Form::Form(const WindowDef& def, EventRegistry& registry, QObject* parent)
@@ -155,220 +352,95 @@ void Form::buildUnit(const UnitDef& d)
     unit->def = &d;
     unit->name = u8(d.name);
 
-    if (d.kind == UnitKind::MenuItem) {
-        if (!*d.parent) {
-            // A pop-up head: hidden, so the window has no menu bar; shown by handlers.
-            auto* menu = new QMenu(u8(d.caption), window_);
-            unit->menu = menu;
-            unit->action = menu->menuAction();
-            unit->name = u8(d.caption);
-        } else {
-            Unit* head = byName_.value(u8(d.parent));
-            QMenu* menu = head ? head->menu : nullptr;
-            if (!menu)
-                return;
-            QAction* act = QString::fromUtf8(d.caption) == QStringLiteral("-") ? menu->addSeparator()
-                                                                               : menu->addAction(u8(d.caption));
-            act->setEnabled(d.enabled);
-            act->setVisible(d.visible);
-            unit->action = act;
-            unit->name = u8(d.parent) + QLatin1Char('/') + u8(d.caption);
-            // Separators share a caption; only named items are looked up.
-            if (act->isSeparator())
-                unit->name += QLatin1Char('#') + QString::number(menu->actions().size());
-        }
-        Unit* raw = unit.get();
-        byName_.insert(raw->name, raw);
-        units_.push_back(std::move(unit));
-        connectMainEvents(*raw);
-        return;
-    }
-
-    if (d.kind == UnitKind::Timer) {
+    switch (d.kind) {
+    case UnitKind::MenuItem: buildMenuItem(std::move(unit)); return;
+    case UnitKind::Timer:
         unit->timer = new Timer(this);
         unit->timer->setObjectName(unit->name);
         unit->timer->setPeriod(d.period);
-    } else if (d.kind == UnitKind::FileDialog) {
+        break;
+    case UnitKind::FileDialog:
         unit->fileDialog = new FileDialogUnit(window_);
         unit->fileDialog->setObjectName(unit->name);
-    } else {
-        QWidget* parent = parentFor(d);
-        QWidget* w = nullptr;
-        switch (d.kind) {
-        case UnitKind::EditBox: {
-            auto* e = new QLineEdit(parent);
-            e->setText(u8(d.caption));
-            e->setCursorPosition(0);
-            if (d.flags & Password)
-                e->setEchoMode(QLineEdit::Password);
-            e->setReadOnly(d.flags & ReadOnly);
-            // Typing, pasting and dropping alike: what is not all digits is refused.
-            if (d.flags & DigitsOnly)
-                e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
-            w = e;
-            break;
-        }
-        case UnitKind::PictureBox: {
-            auto* p = new PictureBox(parent);
-            p->setPicture(loadPicture(u8(d.picture)));
-            w = p;
-            break;
-        }
-        case UnitKind::GroupBox: w = new QGroupBox(u8(d.caption), parent); break;
-        case UnitKind::Label: {
-            auto* l = new QLabel(displayText(d.caption), parent);
-            l->setTextFormat(Qt::PlainText);
-            l->setAlignment(Qt::AlignCenter);
-            w = l;
-            break;
-        }
-        case UnitKind::TransparentLabel: {
-            auto* l = new QLabel(displayText(d.caption), parent);
-            l->setTextFormat(Qt::PlainText);
-            l->setAlignment(labelAlignment(d.flags) | ((d.flags & WordWrap) ? Qt::AlignTop : Qt::Alignment()));
-            if (d.flags & WordWrap) {
-                l->setWordWrap(true);
-                l->setAlignment((labelAlignment(d.flags) & ~Qt::AlignVCenter) | Qt::AlignTop);
-            }
-            w = l;
-            break;
-        }
-        case UnitKind::Button: w = new QPushButton(u8(d.caption), parent); break;
-        case UnitKind::PictureButton: {
-            auto* b = new PictureButton(parent);
-            b->setPictures(loadPicture(u8(d.picture)), loadPicture(u8(d.pictureHot)), loadPicture(u8(d.picturePressed)));
-            w = b;
-            break;
-        }
-        case UnitKind::CheckBox: {
-            auto* c = new CheckBox(u8(d.caption), parent);
-            c->setChecked(d.checked);
-            w = c;
-            break;
-        }
-        case UnitKind::RadioButton: {
-            auto* r = new RadioButton(u8(d.caption), parent);
-            // Radio buttons group by their parent, as the desktop groups them.
-            r->setAutoExclusive(true);
-            r->setChecked(d.checked);
-            w = r;
-            break;
-        }
-        case UnitKind::ComboBox: {
-            auto* c = new QComboBox(parent);
-            c->setEditable(d.flags & Editable);
-            for (const char* item : d.items)
-                c->addItem(u8(item));
-            c->setCurrentIndex(d.selected < c->count() ? d.selected : -1);
-            if (c->isEditable() && d.selected < 0)
-                c->setEditText(u8(d.caption));
-            c->setMaxVisibleItems(20);
-            w = c;
-            break;
-        }
-        case UnitKind::ProgressBar: {
-            auto* p = new QProgressBar(parent);
-            p->setRange(0, 100);
-            p->setValue(0);
-            p->setTextVisible(false);
-            w = p;
-            break;
-        }
-        case UnitKind::TabControl: {
-            auto* t = new TabControl(parent);
-            for (const char* page : d.items)
-                t->addPage(u8(page));
-            t->setTabsHidden(d.flags & TabsHidden);
-            w = t;
-            break;
-        }
-        case UnitKind::Hyperlink: {
-            auto* l = new Hyperlink(parent);
-            l->setCaption(u8(d.caption));
-            l->setTarget(u8(d.target));
-            l->setAlignment(labelAlignment(d.flags));
-            w = l;
-            break;
-        }
-        case UnitKind::TreeView:
-        case UnitKind::ListView: {
-            auto* l = new ListView(d.kind == UnitKind::TreeView, parent);
-            if (d.kind == UnitKind::ListView) {
-                QStringList titles;
-                for (const ColumnDef& c : d.columns)
-                    titles << u8(c.title);
-                l->setColumnCount(int(titles.size()));
-                l->setHeaderLabels(titles);
-                for (int i = 0; i < int(d.columns.size()); ++i)
-                    l->header()->resizeSection(i, d.columns[size_t(i)].width);
-                l->setGridLines(d.flags & GridLines);
-                l->setRowCheckBoxes(d.flags & CheckBoxes);
-            } else {
-                l->setRootIsDecorated(d.flags & TreeButtons);
-            }
-            w = l;
-            break;
-        }
-        case UnitKind::StatusBar: {
-            auto* s = new StatusBar(parent);
-            QStringList sections;
-            for (const char* t : d.items)
-                sections << u8(t);
-            s->setSections(sections);
-            w = s;
-            break;
-        }
-        case UnitKind::RichEdit: w = new LogView(parent); break;
-        case UnitKind::HtmlViewer: {
-            auto* b = new QTextBrowser(parent);
-            b->setOpenLinks(false);
-            b->setOpenExternalLinks(false);
-            // The viewer shows no remote pages here; its start page links to the
-            // address, and a click asks for it to be opened.
-            if (*d.target) {
-                const QString url = u8(d.target).toHtmlEscaped();
-                b->setHtml(QStringLiteral("<div style='margin:40px; font-size:15px;'><p><b>")
-                           + u8(d.caption).toHtmlEscaped() + QStringLiteral("</b></p><p><a href='") + url
-                           + QStringLiteral("'>") + url + QStringLiteral("</a></p></div>"));
-            }
-            w = b;
-            break;
-        }
-        default: break;
-        }
+        break;
+    default: {
+        const WidgetMaker make = widgetMaker(d.kind);
+        QWidget* w = make ? make(d, parentFor(d)) : nullptr;
         if (!w)
             return;
-        w->setObjectName(unit->name);
-        if (d.kind == UnitKind::StatusBar) {
-            // A status bar docks at the bottom of its window, whatever its place.
-            const QSize client = clientSize();
-            w->setGeometry(0, client.height() - 22, client.width(), 22);
-        } else {
-            w->setGeometry(d.x, d.y, d.w, d.h);
-        }
-        if (d.kind == UnitKind::TabControl)
-            static_cast<TabControl*>(w)->layoutPages();
-        if (*d.font.face || d.font.pointSize || d.font.bold)
-            w->setFont(makeFont(d.font, w->font()));
-        if (d.textColour >= 0)
-            setTextColour(w, quint32(d.textColour));
-        if (d.backColour >= 0)
-            setBackColour(w, quint32(d.backColour));
-        if (d.flags & HandCursor)
-            w->setCursor(Qt::PointingHandCursor);
-        w->setEnabled(d.enabled);
-        if (!d.visible)
-            w->hide();
-        // A unit that only shows text lets the mouse through to whatever lies
-        // beneath it, unless a handler listens to its buttons.
-        if ((d.kind == UnitKind::Label || d.kind == UnitKind::TransparentLabel) && !hasEvent(d, ev::LeftDown)
-            && !hasEvent(d, ev::LeftUp))
-            w->setAttribute(Qt::WA_TransparentForMouseEvents);
-        if (hasCommonEvent(d))
-            w->installEventFilter(this);
-        unit->widget = w;
+        setUpWidget(*unit, w);
+        break;
     }
+    }
+    addUnit(std::move(unit));
+}
 
+void Form::buildMenuItem(std::unique_ptr<Unit> unit)
+{
+    const UnitDef& d = *unit->def;
+    if (!*d.parent) {
+        // A pop-up head: hidden, so the window has no menu bar; shown by handlers.
+        auto* menu = new QMenu(u8(d.caption), window_);
+        unit->menu = menu;
+        unit->action = menu->menuAction();
+        unit->name = u8(d.caption);
+    } else {
+        Unit* head = byName_.value(u8(d.parent));
+        QMenu* menu = head ? head->menu : nullptr;
+        if (!menu)
+            return;
+        QAction* act = QString::fromUtf8(d.caption) == QStringLiteral("-") ? menu->addSeparator()
+                                                                           : menu->addAction(u8(d.caption));
+        act->setEnabled(d.enabled);
+        act->setVisible(d.visible);
+        unit->action = act;
+        unit->name = u8(d.parent) + QLatin1Char('/') + u8(d.caption);
+        // Separators share a caption; only named items are looked up.
+        if (act->isSeparator())
+            unit->name += QLatin1Char('#') + QString::number(menu->actions().size());
+    }
+    Unit* raw = unit.get();
+    byName_.insert(raw->name, raw);
+    units_.push_back(std::move(unit));
+    connectMainEvents(*raw);
+}
+
+void Form::setUpWidget(Unit& unit, QWidget* w)
+{
+    const UnitDef& d = *unit.def;
+    w->setObjectName(unit.name);
+    if (d.kind == UnitKind::StatusBar) {
+        // A status bar docks at the bottom of its window, whatever its place.
+        const QSize client = clientSize();
+        w->setGeometry(0, client.height() - 22, client.width(), 22);
+    } else {
+        w->setGeometry(d.x, d.y, d.w, d.h);
+    }
+    if (d.kind == UnitKind::TabControl)
+        static_cast<TabControl*>(w)->layoutPages();
+    if (*d.font.face || d.font.pointSize || d.font.bold)
+        w->setFont(makeFont(d.font, w->font()));
+    if (d.textColour >= 0)
+        setTextColour(w, quint32(d.textColour));
+    if (d.backColour >= 0)
+        setBackColour(w, quint32(d.backColour));
+    if (d.flags & HandCursor)
+        w->setCursor(Qt::PointingHandCursor);
+    w->setEnabled(d.enabled);
+    if (!d.visible)
+        w->hide();
+    // A unit that only shows text lets the mouse through to whatever lies
+    // beneath it, unless a handler listens to its buttons.
+    if ((d.kind == UnitKind::Label || d.kind == UnitKind::TransparentLabel) && !hasEvent(d, ev::LeftDown)
+        && !hasEvent(d, ev::LeftUp))
+        w->setAttribute(Qt::WA_TransparentForMouseEvents);
+    if (hasCommonEvent(d))
+        w->installEventFilter(this);
+    unit.widget = w;
+}
+
+void Form::addUnit(std::unique_ptr<Unit> unit)
+{
     Unit* raw = unit.get();
     if (!raw->name.isEmpty())
         byName_.insert(raw->name, raw);

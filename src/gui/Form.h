@@ -123,6 +123,9 @@ protected:
 private:
     void build();
     void buildUnit(const UnitDef& def);
+    void buildMenuItem(std::unique_ptr<Unit> unit);
+    void setUpWidget(Unit& unit, QWidget* widget);
+    void addUnit(std::unique_ptr<Unit> unit);
     QWidget* parentFor(const UnitDef& def);
     void connectMainEvents(Unit& unit);
     void dispatch(const QString& unit, int number);

@@ -2,10 +2,6 @@
 
 #include <QString>
 
-namespace gui {
-class ListView;
-}
-
 // One scheduled task as the task list holds it: a row of 超级列表框_计划任务,
 // every cell a text. The list itself is the only store of the tasks in memory.
 struct TaskRecord {
@@ -56,12 +52,3 @@ inline const QString kShortPeriodMark =
     QStringLiteral("循环周期不足1秒,任务已暂停,请用 [修改任务] 将循环周期改为1秒或以上");
 inline const QString kShortPeriodRefused =
     QStringLiteral("循环周期不足1秒的任务无法继续或重置,请先用 [修改任务] 将循环周期改为1秒或以上");
-
-// The task list of the main window (nullptr while there is none).
-gui::ListView* TaskList();
-TaskRecord ReadTaskRow(const gui::ListView* list, int row);
-// Writes the cells; a task without a runnable period gets its period shown in
-// red and the reason as the tool tip of the row.
-void WriteTaskRow(gui::ListView* list, int row, const TaskRecord& task);
-// Column 0 of every row becomes its position counted from 1.
-void RenumberTasks(gui::ListView* list);

@@ -2,16 +2,10 @@
 
 #include "core/FileSaving.h"
 #include "core/JsonObject.h"
-#include "app/Launcher.h"
-#include "core/ProgramFolder.h"
 #include "core/TextEncoding.h"
-#include "gui/Form.h"
-#include "gui/widgets/ListView.h"
-#include "app/RunControls.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRadioButton>
 
 #include <cmath>
 
@@ -67,29 +61,24 @@ QString freeBackupPath(const QString& path)
 }
 
 // Moves a damaged task.json aside; false when it is still in the way.
-bool keepDamagedFile(const QString& path)
+// Moves a file that could not be loaded aside before it is replaced. The empty
+// text, or what kept it in place (reported too).
+QString keepDamagedFile(const QString& path, const TaskFileReport& report)
 {
     if (!g_damagedFileOnDisk)
-        return true;
+        return {};
     if (pathTaken(path)) {
         const QString backup = freeBackupPath(path);
         QFile file(path);
         if (!file.rename(backup)) {
-            ShowStatusMessage(kTaskFileNotBackedUpMessage + file.errorString());
-            return false;
+            const QString why = kTaskFileNotBackedUpMessage + file.errorString();
+            report(why);
+            return why;
         }
-        ShowStatusMessage(TaskFileBackedUpMessage(QFileInfo(backup).fileName()));
+        report(TaskFileBackedUpMessage(QFileInfo(backup).fileName()));
     }
     g_damagedFileOnDisk = false;
-    return true;
-}
-
-QList<TaskRecord> listTasks(const gui::ListView* list)
-{
-    QList<TaskRecord> tasks;
-    for (int row = 0; row < list->rowCount(); ++row)
-        tasks.append(ReadTaskRow(list, row));
-    return tasks;
+    return {};
 }
 
 } // namespace
@@ -147,64 +136,39 @@ std::optional<QList<TaskRecord>> TasksFromJson(const QString& text)
     return tasks;
 }
 
-CountdownSaveType SelectedCountdownSaveType()
+std::optional<QList<TaskRecord>> ReadTaskFile(const QString& path)
 {
-    gui::Form* f = app::mainForm();
-    if (!f)
-        return CountdownSaveType::KeepPaused;
-    if (f->radio(u"单选框_计划任务_保留全部时间"_s)->isChecked())
-        return CountdownSaveType::KeepAll;
-    if (f->radio(u"单选框_计划任务_全部重新计时"_s)->isChecked())
-        return CountdownSaveType::ResetAll;
-    return CountdownSaveType::KeepPaused;
-}
-
-QString SaveTasks()
-{
-    gui::ListView* list = TaskList();
-    if (!list)
-        return kTaskSaveFailedMessage + u"没有任务列表"_s;
-    const QString path = ProgramFile(kTaskFileName);
-    if (!keepDamagedFile(path))
-        return kTaskFileNotBackedUpMessage.chopped(2);
-    if (list->rowCount() == 0) {
-        QFile file(path);
-        if (!pathTaken(path) || file.remove())
-            return {};
-        ShowStatusMessage(kTaskSaveFailedMessage + file.errorString());
-        return kTaskSaveFailedMessage + file.errorString();
-    }
-    const QByteArray bytes = WideToText(TasksToJson(listTasks(list), SelectedCountdownSaveType()), kCodePageSystem);
-    const QString why = SaveWholeFile(path, bytes);
-    if (why.isEmpty())
-        return {};
-    ShowStatusMessage(kTaskSaveFailedMessage + why);
-    return kTaskSaveFailedMessage + why;
-}
-
-void LoadTasks()
-{
-    g_damagedFileOnDisk = false;
-    gui::ListView* list = TaskList();
-    const QString path = ProgramFile(kTaskFileName);
-    if (!list || !QFile::exists(path))
-        return;
     QFile file(path);
     std::optional<QList<TaskRecord>> tasks;
     if (file.open(QIODevice::ReadOnly))
         tasks = TasksFromJson(DecodeUtf8OrGbk(file.readAll()));
-    list->clearRows();
-    if (!tasks) {
-        g_damagedFileOnDisk = true;
-        ShowStatusMessage(kTaskFileDamagedMessage);
-        return;
-    }
-    for (const TaskRecord& task : *tasks)
-        WriteTaskRow(list, list->addRow(), task);
+    g_damagedFileOnDisk = !tasks;
+    return tasks;
 }
 
-void SaveTasksOnClose()
+void ForgetDamagedTaskFile()
 {
-    if (gui::ListView* list = TaskList(); list && list->rowCount() > 0)
-        SaveTasks();
+    g_damagedFileOnDisk = false;
+}
+
+QString WriteTaskFile(const QString& path, const QList<TaskRecord>& tasks, CountdownSaveType type,
+                      const TaskFileReport& report)
+{
+    if (QString why = keepDamagedFile(path, report); !why.isEmpty())
+        return why;
+    QString why;
+    if (tasks.isEmpty()) {
+        QFile file(path);
+        if (!pathTaken(path) || file.remove())
+            return {};
+        why = kTaskSaveFailedMessage + file.errorString();
+    } else {
+        const QByteArray bytes = WideToText(TasksToJson(tasks, type), kCodePageSystem);
+        const QString failure = SaveWholeFile(path, bytes);
+        if (failure.isEmpty())
+            return {};
+        why = kTaskSaveFailedMessage + failure;
+    }
+    report(why);
+    return why;
 }

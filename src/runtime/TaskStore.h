@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // task.json beside the program: the task list as a compact JSON array, one
@@ -39,18 +40,18 @@ QString TasksToJson(const QList<TaskRecord>& tasks, CountdownSaveType type);
 // are read as a script reads them.
 std::optional<QList<TaskRecord>> TasksFromJson(const QString& text);
 
-// The save type whose radio button is selected now.
-CountdownSaveType SelectedCountdownSaveType();
+// Where the task file's status texts go (the status bar, in the window).
+using TaskFileReport = std::function<void(const QString&)>;
 
-// Writes the list to task.json, replacing the file whole; an empty list
-// deletes the file instead. A file that LoadTasks could not load is first
-// moved aside (kDamagedTaskFileSuffix). Returns the empty text when the file
-// now holds the list, and otherwise why not; a failure is also reported in
-// the status bar.
-QString SaveTasks();
-// Fills the list from task.json when the file exists. A file that cannot be
-// read or holds no task array leaves the list empty and the file as it is, and
-// is reported in the status bar.
-void LoadTasks();
-// The window is closing: saves a list that has rows; an empty one leaves the file alone.
-void SaveTasksOnClose();
+// Reads a task.json: its tasks, or nothing when it cannot be read or holds no
+// task array. Such a file is remembered as damaged, so that the next
+// WriteTaskFile keeps it aside before replacing it.
+std::optional<QList<TaskRecord>> ReadTaskFile(const QString& path);
+// The next write replaces the file without keeping it aside (a new load begins).
+void ForgetDamagedTaskFile();
+// Writes the tasks to the file, replacing it whole; no tasks delete the file
+// instead. A file that ReadTaskFile could not load is first moved aside
+// (kDamagedTaskFileSuffix). Returns the empty text when the file now holds
+// the tasks, and otherwise why not; every failure, and the backup, is reported.
+QString WriteTaskFile(const QString& path, const QList<TaskRecord>& tasks, CountdownSaveType type,
+                      const TaskFileReport& report);

@@ -8,7 +8,7 @@
 #include "gui/widgets/ListView.h"
 #include "gui/widgets/TabControl.h"
 #include "runtime/QtPrinters.h"
-#include "runtime/TaskRecord.h"
+#include "app/TaskList.h"
 
 #include <QDir>
 #include <QLabel>

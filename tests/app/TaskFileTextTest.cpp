@@ -1,6 +1,6 @@
 // task.json in the three forms it may come in: what the list shows and what
 // the close writes back.
-#include "runtime/TaskStore.h"
+#include "app/TaskFile.h"
 
 #include "support/RandomBytes.h"
 #include "support/TaskFixture.h"

@@ -1,6 +1,6 @@
 // The task list's pop-up menu through real right clicks.
 #include "app/TaskMenu.h"
-#include "runtime/TaskStore.h"
+#include "app/TaskFile.h"
 
 #include "support/TaskFixture.h"
 

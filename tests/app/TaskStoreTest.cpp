@@ -1,6 +1,6 @@
 // task.json through the real window: what is saved, loaded, kept on close and
 // refused when damaged.
-#include "runtime/TaskStore.h"
+#include "app/TaskFile.h"
 
 #include "support/TaskFixture.h"
 

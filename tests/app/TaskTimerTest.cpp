@@ -7,7 +7,8 @@
 
 #include "gui/TrayIcon.h"
 #include "runtime/QtPrinters.h"
-#include "runtime/TaskStore.h"
+#include "app/RunControls.h"
+#include "app/TaskFile.h"
 
 #include <QComboBox>
 

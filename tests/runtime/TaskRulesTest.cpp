@@ -1,9 +1,8 @@
 // The pure rules of the scheduled tasks: markers, countdown steps, periods,
 // the saved countdown and the task.json text.
-#include "app/TaskEditor.h"
+#include "runtime/TaskRules.h"
 #include "runtime/TaskRecord.h"
 #include "runtime/TaskStore.h"
-#include "app/TaskTimer.h"
 
 #include "runtime/QtPrinters.h"
 

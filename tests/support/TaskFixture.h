@@ -5,7 +5,7 @@
 #include "gui/widgets/ListView.h"
 #include "gui/widgets/TabControl.h"
 #include "gui/widgets/Timer.h"
-#include "runtime/TaskRecord.h"
+#include "app/TaskList.h"
 
 #include <QCoreApplication>
 #include <QFile>
