@@ -69,7 +69,8 @@ void checkOne(const QString& checked, const QString& unchecked)
 
 // The steps of LoadSettings, in the order it takes them.
 
-// Every read after this gives its default.
+// A file that is no settings file reads as the defaults throughout; the user
+// is told once.
 void reportUnusableFile()
 {
     if (!SettingsFileUsable())
