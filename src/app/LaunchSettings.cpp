@@ -89,12 +89,12 @@ QString InstalledCoreName(const QString& chosenPath)
 
 void FillJavaList()
 {
-    const QString custom = ReadSetting(u"Java"_s, u"CustomJavaPath"_s);
+    const QString custom = ReadSetting(setting::kCustomJavaPath);
     if (!custom.isEmpty() && QFileInfo(custom).isFile()) {
         lockToCustomJava(custom);
         return;
     }
-    const QString chosen = ReadSetting(u"Java"_s, u"JavaPath"_s);
+    const QString chosen = ReadSetting(setting::kJavaPath);
     QComboBox* list = form().combo(u"组合框_Java列表"_s);
     list->clear();
     list->addItem(kDefaultJavaEntry);
@@ -114,10 +114,10 @@ void ChooseCustomJava()
         if (chosen.isEmpty())
             return;
         const QString path = QFileInfo(chosen).absoluteFilePath();
-        WriteSetting(u"Java"_s, u"CustomJavaPath"_s, path);
+        WriteSetting(setting::kCustomJavaPath, path);
         lockToCustomJava(path);
     } else {
-        WriteSetting(u"Java"_s, u"CustomJavaPath"_s, QString());
+        WriteSetting(setting::kCustomJavaPath, QString());
         f.combo(u"组合框_Java列表"_s)->setEnabled(true);
         button->setText(u"自定义Java"_s);
         FillJavaList();
@@ -126,7 +126,7 @@ void ChooseCustomJava()
 
 void FillCoreList()
 {
-    const QString chosen = ReadSetting(u"Core"_s, u"CoreName"_s, u"start.jar"_s);
+    const QString chosen = ReadSetting(setting::kCoreName);
     QComboBox* list = form().combo(u"组合框_服务端核心列表"_s);
     list->clear();
     list->addItem(kDefaultCoreCaption);

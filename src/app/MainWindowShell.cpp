@@ -80,7 +80,7 @@ void showFirstRunMessage()
 {
     // Its answer is kept in config.ini. Where that file cannot be read, it
     // could not be kept either, and the message would come back at every start.
-    if (!SettingsFileUsable() || ReadSetting(u"Window"_s, u"Firsttime"_s, u"true"_s) == u"false"_s)
+    if (!SettingsFileUsable() || !ReadSetting(setting::kFirstTime))
         return;
     gui::MessageRequest request;
     request.owner = form().window();
@@ -90,7 +90,7 @@ void showFirstRunMessage()
     request.icon = gui::MsgIcon::Information;
     if (gui::messageBox(request) == gui::MsgResult::Ok)
         ShellOpen(QString::fromUtf8(maker::kDonationList));
-    WriteSetting(u"Window"_s, u"Firsttime"_s, u"false"_s);
+    WriteSetting(setting::kFirstTime, false);
 }
 
 } // namespace
@@ -119,80 +119,114 @@ QStringList FirstRunMessageLines()
     };
 }
 
-void HandleMainWindowCreated()
+namespace {
+
+// The steps of HandleMainWindowCreated, in the order it takes them.
+
+void setOwnVersion()
 {
-    gui::Form& f = form();
-    GlobalObjects* g = Globals();
-
-    // 1. Own version.
     UpdateInfo().LocalVersion = QString::fromUtf8(kLocalVersion);
+}
 
-    // 2. Fixed size.
-    QWidget* w = f.window();
+void fixWindowSize(QWidget* w)
+{
     SetWindowSizeLimits(w, w->width(), w->height(), w->width(), w->height());
+}
 
-    // 3. Settings.
-    LoadSettings();
+void addTrayIcon(GlobalObjects* g, QWidget* w)
+{
+    if (!g || !g->trayIcon)
+        return;
+    // Balloons the desktop cannot show still reach the user in the status
+    // bar. Connected first: adding the icon shows the balloons asked for
+    // while the settings were applied.
+    QObject::connect(g->trayIcon.get(), &TrayIcon::balloonWithoutTray, w, [](const QString&, const QString& text) {
+        if (gui::Form* mf = app::mainForm())
+            mf->statusBar(u"状态条_信息"_s)->setSectionText(1, QString(text).replace(u"\r\n"_s, u" "_s));
+    });
+    g->trayIcon->AddTrayIcon(w, TrayTipText());
+    g->trayIcon->HookTrayOwner([](int message) { OnTrayIconMouse(message); }, true);
+}
 
-    // 4. Notification icon.
-    if (g && g->trayIcon) {
-        // Balloons the desktop cannot show still reach the user in the status
-        // bar. Connected first: adding the icon shows the balloons asked for
-        // while the settings were applied.
-        QObject::connect(g->trayIcon.get(), &TrayIcon::balloonWithoutTray, w, [](const QString&, const QString& text) {
-            if (gui::Form* mf = app::mainForm())
-                mf->statusBar(u"状态条_信息"_s)->setSectionText(1, QString(text).replace(u"\r\n"_s, u" "_s));
-        });
-        g->trayIcon->AddTrayIcon(w, TrayTipText());
-        g->trayIcon->HookTrayOwner([](int message) { OnTrayIconMouse(message); }, true);
-    }
+// Without a taskbar list the window simply has no thumbnail buttons; the rest
+// of the start-up still runs.
+void hookTaskbarButton(GlobalObjects* g, QWidget* w)
+{
+    if (!g || !g->taskbarButton)
+        return;
+    g->taskbarButton->CreateTaskbarList();
+    g->taskbarButton->HookOwner(w);
+    g->taskbarButton->setButtonCreatedHandler([] { SetUpThumbnailButtons(); });
+    g->taskbarButton->setThumbnailClickHandler([](int id) { OnThumbnailButtonClick(id); });
+    g->taskbarButton->CreateTaskbarList();
+}
 
-    // 5. Taskbar button. Without a taskbar list the window simply has no
-    // thumbnail buttons; the rest of the start-up still runs.
-    if (g && g->taskbarButton) {
-        g->taskbarButton->CreateTaskbarList();
-        g->taskbarButton->HookOwner(w);
-        g->taskbarButton->setButtonCreatedHandler([] { SetUpThumbnailButtons(); });
-        g->taskbarButton->setThumbnailClickHandler([](int id) { OnThumbnailButtonClick(id); });
-        g->taskbarButton->CreateTaskbarList();
-    }
-
-    // 6. List look.
+void applyListStyles(gui::Form& f)
+{
     for (const char* list : {"超级列表框_插件列表", "超级列表框_模组列表", "超级列表框_计划任务", "超级列表框_玩家列表"})
         ApplyExplorerListStyle(f.list(QString::fromUtf8(list)));
+}
 
-    // 7. Cell colours of the plugin and mod lists.
-    if (g && g->pluginListColours && g->modListColours) {
-        g->pluginListColours->BindListView(w, f.list(u"超级列表框_插件列表"_s));
-        g->pluginListColours->HookListView();
-        g->modListColours->BindListView(w, f.list(u"超级列表框_模组列表"_s));
-        g->modListColours->HookListView();
-    }
+// The cell colours of the plugin and mod lists.
+void bindListCellColours(GlobalObjects* g, gui::Form& f, QWidget* w)
+{
+    if (!g || !g->pluginListColours || !g->modListColours)
+        return;
+    g->pluginListColours->BindListView(w, f.list(u"超级列表框_插件列表"_s));
+    g->pluginListColours->HookListView();
+    g->modListColours->BindListView(w, f.list(u"超级列表框_模组列表"_s));
+    g->modListColours->HookListView();
+}
 
-    // 8.-9. Console styles.
+void buildConsoleStyles(GlobalObjects* g, gui::Form& f)
+{
     if (g)
         g->consoleStyle = BuildConsoleDefaultStyle();
     RebuildConsoleKeywordStyles(f.checkBox(u"选择框_文本上色"_s)->isChecked());
+}
 
-    // 10. Server properties, tasks, dashboard, tip and slogan.
+// Server properties, tasks, the dashboard, the tip and the slogan.
+void fillPages(gui::Form& f)
+{
     LoadServerProperties(f);
     LoadTasks();
     RefreshDashboardCounts();
     RotateTips();
     PickSlogan();
+}
 
-    // 11. Task countdown.
+void startTaskCountdown(gui::Form& f)
+{
     if (f.list(u"超级列表框_计划任务"_s)->rowCount() > 0)
         f.timer(u"时钟_计划任务"_s)->setPeriod(1000);
+}
 
-    // 12. Tool tips.
-    attachToolTips();
-
-    // 13. Update check and notices (asynchronous requests).
+// Both are asynchronous requests.
+void requestUpdateAndNotices()
+{
     UpdateCheckThreadEntry();
     NoticeThreadEntry();
+}
 
-    // 14. First run.
+} // namespace
+
+void HandleMainWindowCreated()
+{
+    gui::Form& f = form();
+    GlobalObjects* g = Globals();
+    QWidget* w = f.window();
+    setOwnVersion();
+    fixWindowSize(w);
+    LoadSettings();
+    addTrayIcon(g, w);
+    hookTaskbarButton(g, w);
+    applyListStyles(f);
+    bindListCellColours(g, f, w);
+    buildConsoleStyles(g, f);
+    fillPages(f);
+    startTaskCountdown(f);
+    attachToolTips();
+    requestUpdateAndNotices();
     showFirstRunMessage();
 }
 
@@ -240,13 +274,13 @@ void ApplyCustomSubtitle()
 {
     const QString subtitle = form().edit(u"编辑框_自定义副标题"_s)->text();
     form().window()->setWindowTitle(SubtitleWindowTitle(subtitle));
-    WriteSetting(u"Window"_s, u"Subtitle"_s, subtitle);
+    WriteSetting(setting::kSubtitle, subtitle);
 }
 
 void RestoreSubtitle()
 {
     form().window()->setWindowTitle(DefaultWindowTitle());
-    WriteSetting(u"Window"_s, u"Subtitle"_s, QString());
+    WriteSetting(setting::kSubtitle, QString());
 }
 
 void UpdateCheckThreadEntry()

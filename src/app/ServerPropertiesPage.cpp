@@ -73,7 +73,7 @@ void onControlChanged(gui::Form& f, const PropertyControl& control)
 // neither a name nor a number of the list stays as it is).
 void chooseFormat(PropertiesFormat format)
 {
-    WriteSetting(u"Properties"_s, u"Type"_s, format == PropertiesFormat::Numeric ? u"1"_s : u"0"_s);
+    WriteSetting(setting::kPropertiesFormat, format);
     ServerPropertiesDocument& document = SharedServerProperties();
     // The file as it stands now: the server may have rewritten it.
     if (const QString error = document.Load(); !error.isEmpty()) {

@@ -1,6 +1,5 @@
 #include "app/Settings.h"
 
-#include "core/IniFile.h"
 #include "app/Launcher.h"
 #include "core/ProgramFolder.h"
 #include "core/TextEncoding.h"
@@ -33,30 +32,10 @@ using namespace Qt::StringLiterals;
 using namespace forms;
 namespace ev = gui::ev;
 
-bool ParseBool(const QString& value)
+void ReportSettingStored(bool stored)
 {
-    return value == u"真"_s;
-}
-
-QString ConfigPath()
-{
-    return ProgramFile(u"config.ini"_s);
-}
-
-QString ReadSetting(const QString& section, const QString& key, const QString& defaultValue)
-{
-    return IniFile(ConfigPath()).read(section, key, defaultValue);
-}
-
-void WriteSetting(const QString& section, const QString& key, const QString& value)
-{
-    if (!IniFile(ConfigPath()).write(section, key, value))
+    if (!stored)
         ShowStatusMessage(kSettingNotSavedMessage);
-}
-
-bool SettingsFileUsable()
-{
-    return IniFile(ConfigPath()).status() != IniFile::Status::Unreadable;
 }
 
 namespace {
@@ -84,23 +63,26 @@ void checkOne(const QString& checked, const QString& unchecked)
     form().radio(unchecked)->setChecked(false);
 }
 
-} // namespace
+// The steps of LoadSettings, in the order it takes them.
 
-void LoadSettings()
+// A file that is no settings file reads as the defaults throughout; the user
+// is told once.
+void reportUnusableFile()
 {
-    gui::Form& f = form();
-
-    // Every read below then gives its default.
     if (!SettingsFileUsable())
         ShowStatusMessage(kSettingsFileUnusableMessage);
+}
 
-    // 1. Directory tree buttons, then (read again) the box that shows them.
-    f.tree(u"树型框_目录结构图"_s)->setRootIsDecorated(ParseBool(ReadSetting(u"Window"_s, u"FileTreeFold"_s, u"假"_s)));
-    f.checkBox(u"选择框_结构图显示加减框"_s)
-        ->setChecked(ParseBool(ReadSetting(u"Window"_s, u"FileTreeFold"_s, u"假"_s)));
+// The directory tree's buttons, then (read again) the box that shows them.
+void loadFileTreeFold(gui::Form& f)
+{
+    f.tree(u"树型框_目录结构图"_s)->setRootIsDecorated(ReadSetting(setting::kFileTreeFold));
+    f.checkBox(u"选择框_结构图显示加减框"_s)->setChecked(ReadSetting(setting::kFileTreeFold));
+}
 
-    // 2. The file manager's page and its list.
-    const int page = ReadSetting(u"Window"_s, u"FilePage"_s, u"0"_s).toInt();
+void loadFilePage(gui::Form& f)
+{
+    const int page = ReadSetting(setting::kFilePage);
     f.tab(u"选择夹_文件管理"_s)->setCurrentIndex(page);
     switch (page) {
     case 0:
@@ -109,80 +91,122 @@ void LoadSettings()
     case 2: ReloadDirectoryTree(form()); break;
     default: break;
     }
+}
 
-    // 3. How task countdowns are kept.
-    const QString saveType = ReadSetting(u"Task"_s, u"CountdownSaveType"_s, u"0"_s);
-    if (saveType == u"1"_s)
-        f.radio(u"单选框_计划任务_保留全部时间"_s)->setChecked(true);
-    else if (saveType == u"2"_s)
-        f.radio(u"单选框_计划任务_全部重新计时"_s)->setChecked(true);
-    else
-        f.radio(u"单选框_计划任务_保留暂停时间"_s)->setChecked(true);
+// How task countdowns are kept.
+void loadCountdownSaveType(gui::Form& f)
+{
+    switch (ReadSetting(setting::kCountdownSaveType)) {
+    case CountdownSaveType::KeepAll: f.radio(u"单选框_计划任务_保留全部时间"_s)->setChecked(true); break;
+    case CountdownSaveType::ResetAll: f.radio(u"单选框_计划任务_全部重新计时"_s)->setChecked(true); break;
+    case CountdownSaveType::KeepPaused: f.radio(u"单选框_计划任务_保留暂停时间"_s)->setChecked(true); break;
+    }
+}
 
-    // 4. Java list.
-    FillJavaList();
-
-    // 5. The core: a saved custom core that is gone falls back to start.jar.
-    const QString core = ReadSetting(u"Core"_s, u"CoreName"_s, u"start.jar"_s);
-    if (!QFileInfo::exists(ServerFolder() + core) && core != u"start.jar"_s) {
+// A saved custom core that is gone falls back to the default core.
+void loadCore(gui::Form& f)
+{
+    const QString core = ReadSetting(setting::kCoreName);
+    const QString defaultCore = DefaultValue(setting::kCoreName);
+    if (!QFileInfo::exists(ServerFolder() + core) && core != defaultCore) {
         f.combo(u"组合框_服务端核心列表"_s)->setCurrentIndex(0);
         ShowBalloon(u"提示"_s, u"原自定义核心已不存在与服务端文件夹中,已切换为默认Start.jar核心"_s, BalloonError, 0);
-        WriteSetting(u"Core"_s, u"CoreName"_s, u"start.jar"_s);
+        WriteSetting(setting::kCoreName, defaultCore);
     } else {
         FillCoreList();
     }
+}
 
-    // 6.-8. Parameters, modes and memory.
-    f.edit(u"编辑框_额外启动参数"_s)->setText(ReadSetting(u"Core"_s, u"CoreParameter"_s));
-    f.checkBox(u"选择框_d64模式"_s)->setChecked(ParseBool(ReadSetting(u"Core"_s, u"Moded64"_s, u"假"_s)));
-    f.checkBox(u"选择框_dfml模式"_s)->setChecked(ParseBool(ReadSetting(u"Core"_s, u"Modedfml"_s, u"假"_s)));
-    f.edit(u"编辑框_最大内存"_s)->setText(MemoryValueFromSetting(ReadSetting(u"RAM"_s, u"MAXRAM"_s, u"0"_s)));
-    f.edit(u"编辑框_最小内存"_s)->setText(MemoryValueFromSetting(ReadSetting(u"RAM"_s, u"MINRAM"_s, u"0"_s)));
+// Extra parameters, the two modes and the memory sizes.
+void loadLaunchOptions(gui::Form& f)
+{
+    f.edit(u"编辑框_额外启动参数"_s)->setText(ReadSetting(setting::kCoreParameter));
+    f.checkBox(u"选择框_d64模式"_s)->setChecked(ReadSetting(setting::kModeD64));
+    f.checkBox(u"选择框_dfml模式"_s)->setChecked(ReadSetting(setting::kModeDfml));
+    f.edit(u"编辑框_最大内存"_s)->setText(MemoryValueFromSetting(ReadSetting(setting::kMaxMemory)));
+    f.edit(u"编辑框_最小内存"_s)->setText(MemoryValueFromSetting(ReadSetting(setting::kMinMemory)));
+}
 
-    // 9. Memory unit: exactly "G" selects G.
-    f.combo(u"组合框_内存单位"_s)->setCurrentIndex(ReadSetting(u"RAM"_s, u"ByteType"_s, u"M"_s) == u"G"_s ? 1 : 0);
+// Exactly "G" selects G.
+void loadMemoryUnit(gui::Form& f)
+{
+    f.combo(u"组合框_内存单位"_s)->setCurrentIndex(ReadSetting(setting::kMemoryUnit) == u"G"_s ? 1 : 0);
+}
 
-    // 10. Quick commands, when the file names any.
-    const QString commands = ReadSetting(u"Custom"_s, u"Command"_s);
-    if (!commands.isEmpty()) {
-        QComboBox* quick = f.combo(u"组合框_快捷命令"_s);
-        quick->clear();
-        for (const QString& piece : SplitText(commands, u";"_s))
-            if (!piece.isEmpty())
-                quick->addItem(piece);
-        quick->setCurrentIndex(0);
-    }
+// The defined list stays unless the file names any commands.
+void loadQuickCommands(gui::Form& f)
+{
+    const QString commands = ReadSetting(setting::kQuickCommands);
+    if (commands.isEmpty())
+        return;
+    QComboBox* quick = f.combo(u"组合框_快捷命令"_s);
+    quick->clear();
+    for (const QString& piece : SplitText(commands, u";"_s))
+        if (!piece.isEmpty())
+            quick->addItem(piece);
+    quick->setCurrentIndex(0);
+}
 
-    // 11.-13. Window behaviour.
-    setAlwaysOnTop(ParseBool(ReadSetting(u"Window"_s, u"Top"_s, u"假"_s)));
-    f.checkBox(u"选择框_窗口置顶"_s)->setChecked(ParseBool(ReadSetting(u"Window"_s, u"Top"_s, u"假"_s)));
-    f.checkBox(u"选择框_禁止托盘"_s)->setChecked(ParseBool(ReadSetting(u"Window"_s, u"Minimize"_s, u"假"_s)));
+// Always on top, no tray icon, and starting the server with the launcher.
+void loadWindowBehaviour(gui::Form& f)
+{
+    setAlwaysOnTop(ReadSetting(setting::kAlwaysOnTop));
+    f.checkBox(u"选择框_窗口置顶"_s)->setChecked(ReadSetting(setting::kAlwaysOnTop));
+    f.checkBox(u"选择框_禁止托盘"_s)->setChecked(ReadSetting(setting::kNoTray));
     gui::CheckBox* openRun = f.checkBox(u"选择框_启动自动开服"_s);
-    openRun->setChecked(ParseBool(ReadSetting(u"Window"_s, u"OpenRun"_s, u"假"_s)));
+    openRun->setChecked(ReadSetting(setting::kOpenRun));
     if (openRun->isChecked()) {
         // Started once the window's created handler has finished, so the tray
         // icon and the console styles exist when the server comes up.
         QMetaObject::invokeMethod(QCoreApplication::instance(), [] { StartServer(); }, Qt::QueuedConnection);
     }
+}
 
-    // 14. server.properties value format.
-    if (ReadSetting(u"Properties"_s, u"Type"_s, u"0"_s) == u"1"_s)
+// The value format of server.properties.
+void loadPropertiesFormat()
+{
+    if (ReadSetting(setting::kPropertiesFormat) == PropertiesFormat::Numeric)
         checkOne(u"单选框_数字格式配置文件"_s, u"单选框_英文格式配置文件"_s);
     else
         checkOne(u"单选框_英文格式配置文件"_s, u"单选框_数字格式配置文件"_s);
+}
 
-    // 15. Encoding of commands sent to the server.
-    if (ReadSetting(u"Encode"_s, u"Type"_s, u"0"_s) == u"1"_s)
+// The encoding of commands sent to the server.
+void loadCommandEncoding()
+{
+    if (ReadSetting(setting::kCommandEncoding) == CommandEncoding::Gbk)
         checkOne(u"单选框_使用GB2312编码"_s, u"单选框_使用UTF8编码"_s);
     else
         checkOne(u"单选框_使用UTF8编码"_s, u"单选框_使用GB2312编码"_s);
+}
 
-    // 16. Custom subtitle.
-    const QString subtitle = ReadSetting(u"Window"_s, u"Subtitle"_s);
-    if (!subtitle.isEmpty()) {
-        f.window()->setWindowTitle(SubtitleWindowTitle(subtitle));
-        f.edit(u"编辑框_自定义副标题"_s)->setText(subtitle);
-    }
+void loadSubtitle(gui::Form& f)
+{
+    const QString subtitle = ReadSetting(setting::kSubtitle);
+    if (subtitle.isEmpty())
+        return;
+    f.window()->setWindowTitle(SubtitleWindowTitle(subtitle));
+    f.edit(u"编辑框_自定义副标题"_s)->setText(subtitle);
+}
+
+} // namespace
+
+void LoadSettings()
+{
+    gui::Form& f = form();
+    reportUnusableFile();
+    loadFileTreeFold(f);
+    loadFilePage(f);
+    loadCountdownSaveType(f);
+    FillJavaList();
+    loadCore(f);
+    loadLaunchOptions(f);
+    loadMemoryUnit(f);
+    loadQuickCommands(f);
+    loadWindowBehaviour(f);
+    loadPropertiesFormat();
+    loadCommandEncoding();
+    loadSubtitle(f);
 }
 
 namespace {
@@ -194,14 +218,14 @@ bool checked(const QString& box)
 
 void writeCountdownSaveType()
 {
-    QString value = u"0"_s;
+    CountdownSaveType value = CountdownSaveType::KeepPaused;
     if (form().radio(u"单选框_计划任务_保留暂停时间"_s)->isChecked())
-        value = u"0"_s;
+        value = CountdownSaveType::KeepPaused;
     else if (form().radio(u"单选框_计划任务_保留全部时间"_s)->isChecked())
-        value = u"1"_s;
+        value = CountdownSaveType::KeepAll;
     else if (form().radio(u"单选框_计划任务_全部重新计时"_s)->isChecked())
-        value = u"2"_s;
-    WriteSetting(u"Task"_s, u"CountdownSaveType"_s, value);
+        value = CountdownSaveType::ResetAll;
+    WriteSetting(setting::kCountdownSaveType, value);
 }
 
 // The two mode boxes exclude each other; both states are stored on every click.
@@ -209,29 +233,40 @@ void writeModes(const QString& clicked, const QString& other, bool d64First)
 {
     if (checked(clicked))
         form().checkBox(other)->setChecked(false);
-    const QString d64 = BoolText(checked(u"选择框_d64模式"_s));
-    const QString dfml = BoolText(checked(u"选择框_dfml模式"_s));
+    const bool d64 = checked(u"选择框_d64模式"_s);
+    const bool dfml = checked(u"选择框_dfml模式"_s);
     if (d64First) {
-        WriteSetting(u"Core"_s, u"Moded64"_s, d64);
-        WriteSetting(u"Core"_s, u"Modedfml"_s, dfml);
+        WriteSetting(setting::kModeD64, d64);
+        WriteSetting(setting::kModeDfml, dfml);
     } else {
-        WriteSetting(u"Core"_s, u"Modedfml"_s, dfml);
-        WriteSetting(u"Core"_s, u"Moded64"_s, d64);
+        WriteSetting(setting::kModeDfml, dfml);
+        WriteSetting(setting::kModeD64, d64);
     }
 }
 
-void showFilePage(const QString& page)
+void showFilePage(int page)
 {
-    form().checkBox(u"选择框_结构图显示加减框"_s)->setVisible(page == u"2"_s);
-    if (page == u"0"_s) {
+    form().checkBox(u"选择框_结构图显示加减框"_s)->setVisible(page == 2);
+    if (page == 0) {
         ListPlugins(false);
-    } else if (page == u"1"_s) {
+    } else if (page == 1) {
         RefreshModList(false);
     } else {
         form().tab(u"选择夹_文件管理"_s)->setCurrentIndex(2);
         ReloadDirectoryTree(form());
     }
-    WriteSetting(u"Window"_s, u"FilePage"_s, page);
+    WriteSetting(setting::kFilePage, page);
+}
+
+// A box's click stores its new state.
+void writeBox(const QString& box, const Setting<bool>& stored)
+{
+    WriteSetting(stored, checked(box));
+}
+
+void writeEdit(const QString& edit, const Setting<QString>& stored)
+{
+    WriteSetting(stored, form().edit(edit)->text());
 }
 
 } // namespace
@@ -240,39 +275,37 @@ void InstallSettingsHandlers(gui::EventRegistry& r)
 {
     for (const gui::RadioRef radio : {kKeepPausedRadio, kKeepAllRadio, kResetAllRadio})
         r.on(radio, ev::Click, [] { writeCountdownSaveType(); });
-    r.on(kGbkRadio, ev::Click, [] { WriteSetting(u"Encode"_s, u"Type"_s, u"1"_s); });
-    r.on(kUtf8Radio, ev::Click, [] { WriteSetting(u"Encode"_s, u"Type"_s, u"0"_s); });
-    r.on(kNoTrayBox, ev::Click,
-         [] { WriteSetting(u"Window"_s, u"Minimize"_s, BoolText(checked(u"选择框_禁止托盘"_s))); });
-    r.on(kOpenRunBox, ev::Click,
-         [] { WriteSetting(u"Window"_s, u"OpenRun"_s, BoolText(checked(u"选择框_启动自动开服"_s))); });
+    r.on(kGbkRadio, ev::Click, [] { WriteSetting(setting::kCommandEncoding, CommandEncoding::Gbk); });
+    r.on(kUtf8Radio, ev::Click, [] { WriteSetting(setting::kCommandEncoding, CommandEncoding::Utf8); });
+    r.on(kNoTrayBox, ev::Click, [] { writeBox(u"选择框_禁止托盘"_s, setting::kNoTray); });
+    r.on(kOpenRunBox, ev::Click, [] { writeBox(u"选择框_启动自动开服"_s, setting::kOpenRun); });
     r.on(kAlwaysOnTopBox, ev::Click, [] {
         const bool on = checked(u"选择框_窗口置顶"_s);
         setAlwaysOnTop(on);
-        WriteSetting(u"Window"_s, u"Top"_s, BoolText(on));
+        WriteSetting(setting::kAlwaysOnTop, on);
     });
     r.on(kTreeButtonsBox, ev::Click, [] {
         const bool on = checked(u"选择框_结构图显示加减框"_s);
         form().tree(u"树型框_目录结构图"_s)->setRootIsDecorated(on);
-        WriteSetting(u"Window"_s, u"FileTreeFold"_s, BoolText(on));
+        WriteSetting(setting::kFileTreeFold, on);
     });
     r.on(kDfmlBox, ev::Click, [] { writeModes(u"选择框_dfml模式"_s, u"选择框_d64模式"_s, false); });
     r.on(kD64Box, ev::Click, [] { writeModes(u"选择框_d64模式"_s, u"选择框_dfml模式"_s, true); });
-    r.on(kMinMemoryEdit, ev::Changed, [] { WriteSetting(u"RAM"_s, u"MINRAM"_s, form().edit(u"编辑框_最小内存"_s)->text()); });
-    r.on(kMaxMemoryEdit, ev::Changed, [] { WriteSetting(u"RAM"_s, u"MAXRAM"_s, form().edit(u"编辑框_最大内存"_s)->text()); });
-    r.on(kExtraParametersEdit, ev::Changed,
-         [] { WriteSetting(u"Core"_s, u"CoreParameter"_s, form().edit(u"编辑框_额外启动参数"_s)->text()); });
+    r.on(kMinMemoryEdit, ev::Changed, [] { writeEdit(u"编辑框_最小内存"_s, setting::kMinMemory); });
+    r.on(kMaxMemoryEdit, ev::Changed, [] { writeEdit(u"编辑框_最大内存"_s, setting::kMaxMemory); });
+    r.on(kExtraParametersEdit, ev::Changed, [] { writeEdit(u"编辑框_额外启动参数"_s, setting::kCoreParameter); });
     r.on(kMemoryUnitCombo, ev::Changed,
-         [] { WriteSetting(u"RAM"_s, u"ByteType"_s, form().combo(u"组合框_内存单位"_s)->currentText()); });
+         [] { WriteSetting(setting::kMemoryUnit, form().combo(u"组合框_内存单位"_s)->currentText()); });
     r.on(kCoreList, ev::Changed, [] {
         QComboBox* cores = form().combo(u"组合框_服务端核心列表"_s);
-        WriteSetting(u"Core"_s, u"CoreName"_s, cores->currentIndex() == 0 ? u"start.jar"_s : cores->currentText());
+        WriteSetting(setting::kCoreName,
+                     cores->currentIndex() == 0 ? DefaultValue(setting::kCoreName) : cores->currentText());
     });
     r.on(kJavaList, ev::Changed, [] {
         QComboBox* javas = form().combo(u"组合框_Java列表"_s);
-        WriteSetting(u"Java"_s, u"JavaPath"_s, javas->currentIndex() == 0 ? QString() : javas->currentText());
+        WriteSetting(setting::kJavaPath, javas->currentIndex() == 0 ? QString() : javas->currentText());
     });
-    r.on(kPluginsPageLink, ev::LeftDown, [] { showFilePage(u"0"_s); });
-    r.on(kModsPageLink, ev::LeftDown, [] { showFilePage(u"1"_s); });
-    r.on(kTreePageLink, ev::LeftDown, [] { showFilePage(u"2"_s); });
+    r.on(kPluginsPageLink, ev::LeftDown, [] { showFilePage(0); });
+    r.on(kModsPageLink, ev::LeftDown, [] { showFilePage(1); });
+    r.on(kTreePageLink, ev::LeftDown, [] { showFilePage(2); });
 }

@@ -5,39 +5,35 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-QString text(const char16_t* utf16)
-{
-    return QString::fromUtf16(utf16);
-}
-} // namespace
-
-bool ParseBool(const QString& value)
-{
-    return value == u"真"_s;
-}
-
 QString ConfigPath()
 {
     return ProgramFile(u"config.ini"_s);
 }
 
-QString ReadSetting(const SettingKey& setting)
-{
-    return IniFile(ConfigPath()).read(text(setting.section), text(setting.key), text(setting.fallback));
-}
-
-bool ReadFlagSetting(const SettingKey& setting)
-{
-    return ParseBool(ReadSetting(setting));
-}
-
-bool StoreSetting(const SettingKey& setting, const QString& value)
-{
-    return IniFile(ConfigPath()).write(text(setting.section), text(setting.key), value);
-}
-
 bool SettingsFileUsable()
 {
     return IniFile(ConfigPath()).status() != IniFile::Status::Unreadable;
+}
+
+QString ReadSettingText(const char16_t* section, const char16_t* key, const QString& defaultText)
+{
+    return IniFile(ConfigPath()).read(QString::fromUtf16(section), QString::fromUtf16(key), defaultText);
+}
+
+bool StoreSettingText(const char16_t* section, const char16_t* key, const QString& text)
+{
+    return IniFile(ConfigPath()).write(QString::fromUtf16(section), QString::fromUtf16(key), text);
+}
+
+int ChoiceFromText(SettingTexts texts, const QString& text, int fallback)
+{
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        if (text == QStringView(texts[i]))
+            return static_cast<int>(i);
+    return fallback;
+}
+
+bool ParseBool(const QString& value)
+{
+    return ChoiceFromText(kFlagTexts, value, 0) == 1;
 }
