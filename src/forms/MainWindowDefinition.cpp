@@ -117,23 +117,18 @@ UnitDef propCaption(const char* name, int cell, const char* caption)
             .x = kPropColumnX[cell / 5], .y = kPropRowY[cell % 5], .w = 136, .h = 32, .caption = caption};
 }
 
-UnitDef propCombo(const char* name, int cell, std::vector<const char*> items)
+UnitDef propCombo(gui::ComboRef ref, int cell, std::vector<const char*> items)
 {
-    return {.name = name, .kind = K::ComboBox, .parent = kTabs, .page = Properties,
-            .x = kPropColumnX[cell / 5] + 8, .y = kPropRowY[cell % 5] + 34, .w = 120, .h = 20,
-            .items = std::move(items), .selected = -1, .events = {0}};
-}
-
-UnitDef propEdit(const char* name, int cell)
-{
-    return {.name = name, .kind = K::EditBox, .parent = kTabs, .page = Properties,
-            .x = kPropColumnX[cell / 5] + 8, .y = kPropRowY[cell % 5] + 34, .w = 120, .h = 25,
-            .events = {0}};
+    return defineUnit(ref, {.parent = kTabs, .page = Properties,
+                            .x = kPropColumnX[cell / 5] + 8, .y = kPropRowY[cell % 5] + 34, .w = 120, .h = 20,
+                            .items = std::move(items), .selected = -1, .events = {0}});
 }
 
 UnitDef propEdit(gui::EditRef ref, int cell)
 {
-    return defineUnit(ref, propEdit(ref.name, cell));
+    return defineUnit(ref, {.parent = kTabs, .page = Properties,
+                            .x = kPropColumnX[cell / 5] + 8, .y = kPropRowY[cell % 5] + 34, .w = 120, .h = 25,
+                            .events = {0}});
 }
 
 UnitDef propDigitsEdit(gui::EditRef ref, int cell)
@@ -331,56 +326,56 @@ Units propertiesPage()
         titleLabel("透明标签1", Properties, "配置server.properties"),
 
         propCaption("透明标签5", 0, "服务器模式:"),
-        propCombo("组合框_服务器模式", 0, {"生存", "创造", "冒险", "观察者"}),
+        propCombo(kGameModeCombo, 0, {"生存", "创造", "冒险", "观察者"}),
         propCaption("透明标签6", 1, "服务器难度:"),
-        propCombo("组合框_服务器难度", 1, {"和平", "简单", "普通", "困难"}),
+        propCombo(kDifficultyCombo, 1, {"和平", "简单", "普通", "困难"}),
         propCaption("透明标签7", 2, "服务器地图:"),
-        propCombo("组合框_服务器地图", 2, {"默认", "超平坦", "巨型生物群系"}),
+        propCombo(kLevelTypeCombo, 2, {"默认", "超平坦", "巨型生物群系"}),
         propCaption("透明标签8", 3, "是否允许飞行:"),
-        propCombo("组合框_允许飞行", 3, {"允许", "禁止"}),
+        propCombo(kAllowFlightCombo, 3, {"允许", "禁止"}),
         propCaption("透明标签9", 4, "是否生成动物:"),
-        propCombo("组合框_生成动物", 4, {"生成", "禁止"}),
+        propCombo(kSpawnAnimalsCombo, 4, {"生成", "禁止"}),
 
         propCaption("透明标签10", 5, "是否生成怪物:"),
-        propCombo("组合框_生成怪物", 5, {"生成", "禁止"}),
+        propCombo(kSpawnMonstersCombo, 5, {"生成", "禁止"}),
         propCaption("透明标签11", 6, "是否生成NPC:"),
-        propCombo("组合框_生成NPC", 6, {"生成", "禁止"}),
+        propCombo(kSpawnNpcsCombo, 6, {"生成", "禁止"}),
         propCaption("透明标签12", 7, "是否生成建筑:"),
-        propCombo("组合框_生成建筑", 7, {"生成", "禁止"}),
+        propCombo(kStructuresCombo, 7, {"生成", "禁止"}),
         propCaption("透明标签13", 8, "是否启用地狱:"),
-        propCombo("组合框_启用地狱", 8, {"启用", "禁用"}),
+        propCombo(kNetherCombo, 8, {"启用", "禁用"}),
         propCaption("透明标签14", 9, "是否启用PVP:"),
-        propCombo("组合框_启用PVP", 9, {"启用", "禁用"}),
+        propCombo(kPvpCombo, 9, {"启用", "禁用"}),
 
         propCaption("透明标签21", 10, "是否启用极限:"),
-        propCombo("组合框_启用极限", 10, {"启用", "禁用"}),
+        propCombo(kHardcoreCombo, 10, {"启用", "禁用"}),
         propCaption("透明标签22", 11, "是否启用正版:"),
-        propCombo("组合框_启用正版", 11, {"启用", "禁用"}),
+        propCombo(kOnlineModeCombo, 11, {"启用", "禁用"}),
         propCaption("透明标签23", 12, "是否启用白名单:"),
-        propCombo("组合框_启用白名单", 12, {"启用", "禁用"}),
+        propCombo(kWhiteListCombo, 12, {"启用", "禁用"}),
         propCaption("透明标签24", 13, "启用命令方块:"),
-        propCombo("组合框_启用命令方块", 13, {"启用", "禁用"}),
+        propCombo(kCommandBlockCombo, 13, {"启用", "禁用"}),
         propCaption("透明标签25", 14, "启用成就显示:"),
-        propCombo("组合框_启用成就显示", 14, {"启用", "禁用"}),
+        propCombo(kAchievementsCombo, 14, {"启用", "禁用"}),
 
         propCaption("透明标签2", 15, "服务器种子:"),
-        propEdit("编辑框_服务器种子", 15),
+        propEdit(kSeedEdit, 15),
         propCaption("透明标签15", 16, "服务器端口:"),
         propDigitsEdit(kServerPortEdit, 16),
         propCaption("透明标签16", 17, "出生点保护:"),
-        propEdit("编辑框_出生点保护", 17),
+        propEdit(kSpawnProtectionEdit, 17),
         propCaption("透明标签17", 18, "主世界名称:"),
-        propEdit("编辑框_主世界名称", 18),
+        propEdit(kLevelNameEdit, 18),
         propCaption("透明标签18", 19, "主世界边界:"),
-        propEdit("编辑框_主世界边界", 19),
+        propEdit(kWorldSizeEdit, 19),
 
         propCaption("透明标签19", 20, "游戏玩家上限:"),
         propEdit(kPlayerLimitEdit, 20),
         propCaption("透明标签20", 21, "天空高度上限:"),
-        propEdit("编辑框_天空高度上限", 21),
+        propEdit(kBuildHeightEdit, 21),
         propCaption("透明标签40", 22, "MOTD:"),
-        {.name = "编辑框_MOTD", .kind = K::EditBox, .parent = kTabs, .page = Properties,
-         .x = 680, .y = 232, .w = 120, .h = 25, .events = {0}},
+        defineUnit(kMotdEdit, {.parent = kTabs, .page = Properties, .x = 680, .y = 232, .w = 120, .h = 25,
+                               .events = {0}}),
 
         // The server icon block fills the last column's two lower cells.
         {.name = "透明标签49", .kind = K::TransparentLabel, .parent = kTabs, .page = Properties,
@@ -633,8 +628,8 @@ Units toolboxPage()
          .x = 140, .y = 48, .w = 108, .h = 25, .flags = gui::Password, .events = {0}}),
         defineUnit(kShowRconPasswordButton, {.parent = "分组框15",
          .x = 252, .y = 47, .w = 48, .h = 27, .caption = "查看", .events = {0}}),
-        {.name = "组合框_工具箱_RCON状态", .kind = K::ComboBox, .parent = "分组框15",
-         .x = 306, .y = 48, .w = 82, .h = 25, .items = {"启用", "禁用"}, .selected = -1, .events = {0}},
+        defineUnit(kRconStateCombo, {.parent = "分组框15",
+         .x = 306, .y = 48, .w = 82, .h = 25, .items = {"启用", "禁用"}, .selected = -1, .events = {0}}),
 
         // Start scripts.
         {.name = "分组框16", .kind = K::GroupBox, .parent = kTabs, .page = Toolbox,

@@ -55,6 +55,24 @@ inline constexpr gui::ComboRef kStylePrefixCombo{"组合框_样式代码_颜色�
 inline constexpr gui::ComboRef kGameRuleList{"组合框_工具箱_选择规则"};
 inline constexpr gui::ComboRef kGameRuleSwitch{"组合框_工具箱_规则值"};
 
+// The property editor's combo boxes (and the RCON state box of the toolbox).
+inline constexpr gui::ComboRef kGameModeCombo{"组合框_服务器模式"};
+inline constexpr gui::ComboRef kDifficultyCombo{"组合框_服务器难度"};
+inline constexpr gui::ComboRef kLevelTypeCombo{"组合框_服务器地图"};
+inline constexpr gui::ComboRef kAllowFlightCombo{"组合框_允许飞行"};
+inline constexpr gui::ComboRef kSpawnAnimalsCombo{"组合框_生成动物"};
+inline constexpr gui::ComboRef kSpawnMonstersCombo{"组合框_生成怪物"};
+inline constexpr gui::ComboRef kSpawnNpcsCombo{"组合框_生成NPC"};
+inline constexpr gui::ComboRef kStructuresCombo{"组合框_生成建筑"};
+inline constexpr gui::ComboRef kNetherCombo{"组合框_启用地狱"};
+inline constexpr gui::ComboRef kPvpCombo{"组合框_启用PVP"};
+inline constexpr gui::ComboRef kHardcoreCombo{"组合框_启用极限"};
+inline constexpr gui::ComboRef kOnlineModeCombo{"组合框_启用正版"};
+inline constexpr gui::ComboRef kWhiteListCombo{"组合框_启用白名单"};
+inline constexpr gui::ComboRef kCommandBlockCombo{"组合框_启用命令方块"};
+inline constexpr gui::ComboRef kAchievementsCombo{"组合框_启用成就显示"};
+inline constexpr gui::ComboRef kRconStateCombo{"组合框_工具箱_RCON状态"};
+
 inline constexpr gui::EditRef kSendBox{"编辑框_发送消息"};
 inline constexpr gui::EditRef kMaxMemoryEdit{"编辑框_最大内存"};
 inline constexpr gui::EditRef kMinMemoryEdit{"编辑框_最小内存"};
@@ -71,6 +89,14 @@ inline constexpr gui::EditRef kConversionResultEdit{"编辑框_工具箱_编码�
 inline constexpr gui::EditRef kGameRuleNumberEdit{"编辑框_工具箱_规则数值"};
 inline constexpr gui::EditRef kRconPortEdit{"编辑框_工具箱_RCON端口"};
 inline constexpr gui::EditRef kRconPasswordEdit{"编辑框_工具箱_RCON密码"};
+
+// The property editor's edit boxes.
+inline constexpr gui::EditRef kSeedEdit{"编辑框_服务器种子"};
+inline constexpr gui::EditRef kSpawnProtectionEdit{"编辑框_出生点保护"};
+inline constexpr gui::EditRef kLevelNameEdit{"编辑框_主世界名称"};
+inline constexpr gui::EditRef kWorldSizeEdit{"编辑框_主世界边界"};
+inline constexpr gui::EditRef kBuildHeightEdit{"编辑框_天空高度上限"};
+inline constexpr gui::EditRef kMotdEdit{"编辑框_MOTD"};
 
 inline constexpr gui::FileDialogRef kFileDialog{"通用对话框"};
 
