@@ -126,6 +126,34 @@ inline constexpr gui::LinkRef kNoticeLine{"超级链接框_文字广告"};
 inline constexpr gui::LinkRef kInstallPluginsLink{"超级链接框_安装插件"};
 inline constexpr gui::LinkRef kInstallModsLink{"超级链接框_安装模组"};
 
+
+// The style-code group's format buttons and colour swatches, in the order of
+// kStyleFormatCodes and kStyleColourCodes.
+inline constexpr gui::ButtonRef kStyleFormatButtons[] = {
+    gui::ButtonRef{"按钮_样式代码_乱码"},
+    gui::ButtonRef{"按钮_样式代码_删除"},
+    gui::ButtonRef{"按钮_样式代码_加粗"},
+    gui::ButtonRef{"按钮_样式代码_下划"},
+    gui::ButtonRef{"按钮_样式代码_斜体"},
+    gui::ButtonRef{"按钮_样式代码_重置"},
+};
+inline constexpr gui::LabelRef kStyleSwatches[] = {
+    gui::LabelRef{"标签_样式代码_深蓝色"},
+    gui::LabelRef{"标签_样式代码_深绿色"},
+    gui::LabelRef{"标签_样式代码_湖蓝色"},
+    gui::LabelRef{"标签_样式代码_深红色"},
+    gui::LabelRef{"标签_样式代码_深紫色"},
+    gui::LabelRef{"标签_样式代码_金色"},
+    gui::LabelRef{"标签_样式代码_灰色"},
+    gui::LabelRef{"标签_样式代码_深灰色"},
+    gui::LabelRef{"标签_样式代码_蓝色"},
+    gui::LabelRef{"标签_样式代码_绿色"},
+    gui::LabelRef{"标签_样式代码_天蓝色"},
+    gui::LabelRef{"标签_样式代码_红色"},
+    gui::LabelRef{"标签_样式代码_粉红色"},
+    gui::LabelRef{"标签_样式代码_黄色"},
+};
+
 inline constexpr gui::PictureBoxRef kServerIconPicture{"图片框_服务端图标"};
 
 inline constexpr gui::PictureButtonRef kRefreshFilesButton{"图形按钮_刷新文件管理列表"};
