@@ -138,6 +138,13 @@ UnitDef propDigitsEdit(gui::EditRef ref, int cell)
     return def;
 }
 
+// A format button of the style-code group, in a row left to right.
+UnitDef styleFormatButton(int index, const char* caption)
+{
+    return defineUnit(kStyleFormatButtons[index], {.parent = "分组框8", .x = 112 + 47 * index, .y = 47, .w = 44,
+                                                   .h = 28, .caption = caption, .events = {0}});
+}
+
 // A colour swatch of the style-code group: its code character on its colour,
 // copied when the left button is released over it.
 UnitDef swatch(int index, const char* code, int colour, int text)
@@ -532,18 +539,12 @@ Units toolboxPage()
          .x = 76, .y = 24, .w = 200, .h = 20, .caption = "字符(点击复制):"},
         defineUnit(kStylePrefixButton, {.parent = "分组框8", .x = 76, .y = 47, .w = 32, .h = 28, .caption = "§",
                                         .events = {0}}),
-        defineUnit(kStyleFormatButtons[0], {.parent = "分组框8",
-         .x = 112, .y = 47, .w = 44, .h = 28, .caption = "k 乱码", .events = {0}}),
-        defineUnit(kStyleFormatButtons[1], {.parent = "分组框8",
-         .x = 159, .y = 47, .w = 44, .h = 28, .caption = "m 删除", .events = {0}}),
-        defineUnit(kStyleFormatButtons[2], {.parent = "分组框8",
-         .x = 206, .y = 47, .w = 44, .h = 28, .caption = "l 加粗", .events = {0}}),
-        defineUnit(kStyleFormatButtons[3], {.parent = "分组框8",
-         .x = 253, .y = 47, .w = 44, .h = 28, .caption = "n 下划", .events = {0}}),
-        defineUnit(kStyleFormatButtons[4], {.parent = "分组框8",
-         .x = 300, .y = 47, .w = 44, .h = 28, .caption = "o 斜体", .events = {0}}),
-        defineUnit(kStyleFormatButtons[5], {.parent = "分组框8",
-         .x = 347, .y = 47, .w = 44, .h = 28, .caption = "r 重置", .events = {0}}),
+        styleFormatButton(0, "k 乱码"),
+        styleFormatButton(1, "m 删除"),
+        styleFormatButton(2, "l 加粗"),
+        styleFormatButton(3, "n 下划"),
+        styleFormatButton(4, "o 斜体"),
+        styleFormatButton(5, "r 重置"),
         {.name = "透明标签47", .kind = K::TransparentLabel, .parent = "分组框8",
          .x = 12, .y = 80, .w = 376, .h = 22, .caption = "颜色(点击复制) [白色 f ][黑色 0 ]:"},
         swatch(0, "1", 0xAA0000, kWhite),
