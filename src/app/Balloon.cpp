@@ -6,5 +6,5 @@
 void ShowBalloon(const QString& title, const QString& text, int kind, int timeoutMs)
 {
     if (GlobalObjects* g = Globals(); g && g->trayIcon)
-        g->trayIcon->ShowTrayBalloon(title, text, kind, timeoutMs);
+        g->trayIcon->ShowTrayBalloon(title, text, static_cast<BalloonIcon>(kind), timeoutMs);
 }

@@ -82,5 +82,5 @@ void ShowBalloonAndStatus(const QString& title, const QString& text, int kind)
 bool SetTaskbarProgressState(int state)
 {
     GlobalObjects* g = Globals();
-    return g && g->taskbarButton && g->taskbarButton->SetProgressState(state);
+    return g && g->taskbarButton && g->taskbarButton->SetProgressState(static_cast<TaskbarState>(state));
 }

@@ -20,9 +20,7 @@ void InstallServerRunHandlers(gui::EventRegistry& r)
     r.on(u"按钮_开启服务器"_s, 0, [] { StartServer(); });
     r.on(u"托盘菜单/开启服务器"_s, 0, [] { StartServer(); });
     r.on(u"按钮_关闭服务器"_s, 0, [] { StopServer(); });
-    r.on(u"托盘菜单/关闭服务器"_s, 0, [] { StopServer(); });
     r.on(u"按钮_重启服务器"_s, 0, [] { RestartServer(); });
-    r.on(u"托盘菜单/重启服务器"_s, 0, [] { RestartServer(); });
     r.on(u"按钮_强制关闭服务器"_s, 0, [] { ForceKillServer(); });
     r.on(u"托盘菜单/强制关闭服务器"_s, 0, [] { ForceKillServer(); });
     r.on(u"托盘菜单/退出软件"_s, 0, [] { OnExitMenuClick(); });

@@ -1,11 +1,15 @@
 #include "app/TrayMenu.h"
 
 #include "app/Launcher.h"
+#include "app/ServerStop.h"
+#include "forms/MainWindowUnits.h"
 #include "gui/EventRegistry.h"
 #include "gui/Form.h"
 #include "gui/widgets/FormWindow.h"
 
-using namespace Qt::StringLiterals;
+#include <QAction>
+
+using namespace forms;
 
 void ShowMainWindow()
 {
@@ -29,8 +33,32 @@ void HideMainWindow()
     f->window()->setWindowState(f->window()->windowState() | Qt::WindowMinimized);
 }
 
+void StopServerFromMenu()
+{
+    StopServer();
+}
+
+void RestartServerFromMenu()
+{
+    RestartServer();
+}
+
+void SetSelfUpdateRunning(gui::Form& f, bool running)
+{
+    f[kTrayShowItem]->setEnabled(!running);
+}
+
+void OnNotificationAreaChanged(bool available)
+{
+    gui::Form* f = app::mainForm();
+    if (!available && f && f->window()->isHidden())
+        ShowMainWindow();
+}
+
 void InstallTrayMenuHandlers(gui::EventRegistry& r)
 {
-    r.on(u"托盘菜单/显示软件"_s, 0, [] { ShowMainWindow(); });
-    r.on(u"托盘菜单/隐藏软件"_s, 0, [] { HideMainWindow(); });
+    r.on(kTrayShowItem.text(), gui::ev::Click, [] { ShowMainWindow(); });
+    r.on(kTrayHideItem.text(), gui::ev::Click, [] { HideMainWindow(); });
+    r.on(kTrayStopItem.text(), gui::ev::Click, [] { StopServerFromMenu(); });
+    r.on(kTrayRestartItem.text(), gui::ev::Click, [] { RestartServerFromMenu(); });
 }
