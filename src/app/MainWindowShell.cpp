@@ -137,18 +137,22 @@ void addTrayIcon(GlobalObjects* g, QWidget* w)
         if (gui::Form* mf = app::mainForm())
             (*mf)[kStatusBar]->setSectionText(1, QString(text).replace(u"\r\n"_s, u" "_s));
     });
+    // A window hidden to the notification area comes back when the area
+    // goes away; the icon itself returns with the next area.
+    QObject::connect(g->trayIcon.get(), &TrayIcon::notificationAreaChanged, w, &OnNotificationAreaChanged);
     g->trayIcon->AddTrayIcon(w, TrayTipText());
     g->trayIcon->HookTrayOwner([](int message) { OnTrayIconMouse(message); }, true);
 }
 
-// Without a taskbar list the window simply has no thumbnail buttons; the rest
-// of the start-up still runs.
+// Without a session bus docks are not told the progress, and the window has
+// no thumbnail buttons on any desktop here; the rest of the start-up runs
+// whatever the answers.
 void hookTaskbarButton(GlobalObjects* g, QWidget* w)
 {
     if (!g || !g->taskbarButton)
         return;
     g->taskbarButton->CreateTaskbarList();
-    g->taskbarButton->HookOwner(w);
+    g->taskbarButton->HookOwner(w->windowHandle());
     g->taskbarButton->setButtonCreatedHandler([] { SetUpThumbnailButtons(); });
     g->taskbarButton->setThumbnailClickHandler([](int id) { OnThumbnailButtonClick(id); });
     g->taskbarButton->CreateTaskbarList();

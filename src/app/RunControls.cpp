@@ -67,5 +67,5 @@ void ShowBalloonAndStatus(const QString& title, const QString& text, BalloonIcon
 bool SetTaskbarProgressState(TaskbarState state)
 {
     GlobalObjects* g = Globals();
-    return g && g->taskbarButton && g->taskbarButton->SetProgressState(state);
+    return g && g->taskbarButton && g->taskbarButton->SetProgressState(static_cast<TaskbarState>(state));
 }

@@ -24,9 +24,7 @@ void InstallServerRunHandlers(gui::EventRegistry& r)
     r.on(kStartButton, ev::Click, [] { StartServer(); });
     r.on(kTrayStartItem, ev::Click, [] { StartServer(); });
     r.on(kStopButton, ev::Click, [] { StopServer(); });
-    r.on(kTrayStopItem, ev::Click, [] { StopServer(); });
     r.on(kRestartButton, ev::Click, [] { RestartServer(); });
-    r.on(kTrayRestartItem, ev::Click, [] { RestartServer(); });
     r.on(kForceStopButton, ev::Click, [] { ForceKillServer(); });
     r.on(kTrayForceStopItem, ev::Click, [] { ForceKillServer(); });
     r.on(kTrayExitItem, ev::Click, [] { OnExitMenuClick(); });

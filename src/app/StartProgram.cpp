@@ -20,6 +20,8 @@ int StartProgram()
     gui::installFontSubstitution();
     QApplication::setFont(gui::defaultUiFont());
     QApplication::setQuitOnLastWindowClosed(false);
+    // Docks and task managers know the program, and its progress, by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("velmoor-launcher"));
     QDir().mkpath(ServerFolder());
     ReadServiceBase();
 

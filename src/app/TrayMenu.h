@@ -2,9 +2,22 @@
 
 namespace gui {
 class EventRegistry;
-}
+class Form;
+} // namespace gui
 
-// The tray menu's window items.
+// The items of the tray menu "托盘菜单" that act on the main window, and its
+// two server items that are not server actions of their own.
 void ShowMainWindow();
 void HideMainWindow();
+void StopServerFromMenu();
+void RestartServerFromMenu();
+
+// "显示软件" cannot be chosen while a self-update runs (its window stands in
+// for the main window then).
+void SetSelfUpdateRunning(gui::Form& form, bool running);
+
+// What the main window does when the notification area goes away or comes
+// back: a window hidden to the area is shown, so it is never out of reach.
+void OnNotificationAreaChanged(bool available);
+
 void InstallTrayMenuHandlers(gui::EventRegistry& registry);

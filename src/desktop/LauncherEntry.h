@@ -40,6 +40,8 @@ public:
 
     // True when the update for the state was handed to the bus.
     bool SetProgressState(int state);
+    // Whether the bus can be reached (connecting to it if need be).
+    bool reachable() { return bus() != nullptr; }
 
     QString appUri() const;
     QString objectPath() const;

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "desktop/LauncherEntry.h"
+
 #include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QWindow>
 
 #include <functional>
-
-class QWidget;
 
 // Progress states of the taskbar button.
 enum class TaskbarState {
@@ -15,29 +18,44 @@ enum class TaskbarState {
     Paused = 8,
 };
 
-// The program's taskbar button: progress and thumbnail buttons where the desktop
-// offers a taskbar list. This desktop offers none, so creation reports false and
-// the program goes on without them.
+// The program's button in the desktop's taskbar or dock. The progress state is
+// shown through the launcher entry on the session bus (docks and task managers
+// that follow it show a busy bar, or ask for attention on an error), and an
+// error also sets the urgency hint of the owner window, which every window
+// manager shows. Without a session bus only the urgency hint remains; nothing
+// here ever fails the program or waits for the desktop.
+//
+// Thumbnail buttons under the window preview have no counterpart on these
+// desktops: none are added, and the button-created and click routines are
+// kept but never called.
 class TaskbarButton : public QObject {
     Q_OBJECT
 public:
-    TaskbarButton() = default;
-    ~TaskbarButton() override = default;
+    // `desktopFileName` empty: the application's. `busAddress` empty: the
+    // session bus of the environment.
+    explicit TaskbarButton(QString desktopFileName = {}, QString busAddress = {});
+    ~TaskbarButton() override;
 
-    bool CreateTaskbarList() { return false; }
-    bool SetProgressState(TaskbarState) { return false; }
-    // Thumbnail buttons below the taskbar preview: none on this desktop.
+    // True when the session bus can be reached, so docks can be told the
+    // state. The program goes on either way.
+    bool CreateTaskbarList();
+    // True when a dock was told the state. The urgency hint for an error is
+    // set whether or not a bus is there.
+    bool SetProgressState(TaskbarState state);
     bool AddThumbnailButtons(int /*count*/) { return false; }
-    // Called when the desktop reports the taskbar button as created, and when a
-    // thumbnail button is clicked (with its id). A desktop without a taskbar
-    // list never calls them.
     void setButtonCreatedHandler(std::function<void()> handler) { buttonCreated_ = std::move(handler); }
     void setThumbnailClickHandler(std::function<void(int)> handler) { thumbnailClicked_ = std::move(handler); }
-    void HookOwner(QWidget* owner) { owner_ = owner; }
-    QWidget* owner() const { return owner_; }
+    // The window whose urgency hint an error sets.
+    void HookOwner(QWindow* owner) { owner_ = owner; }
+    QWindow* owner() const { return owner_; }
+
+Q_SIGNALS:
+    // An error state asked for the user's attention.
+    void attentionRequested();
 
 private:
-    QWidget* owner_ = nullptr;
+    LauncherEntry entry_;
+    QPointer<QWindow> owner_;
     std::function<void()> buttonCreated_;
     std::function<void(int)> thumbnailClicked_;
 };

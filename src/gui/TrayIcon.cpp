@@ -5,17 +5,35 @@
 #include <QApplication>
 #include <QStyle>
 #include <QSystemTrayIcon>
+#include <QThread>
+#include <QTimer>
 #include <QWidget>
 
 #include <utility>
 
 namespace {
 int g_forcedAvailability = -1;   // -1: ask the desktop
+
+QSystemTrayIcon::MessageIcon messageIcon(BalloonIcon kind)
+{
+    switch (kind) {
+    case BalloonInformation: return QSystemTrayIcon::Information;
+    case BalloonWarning: return QSystemTrayIcon::Warning;
+    case BalloonError: return QSystemTrayIcon::Critical;
+    case BalloonNone: break;
+    }
+    return QSystemTrayIcon::NoIcon;
 }
+} // namespace
 
 void TrayIcon::Testing::setTrayAvailable(bool available)
 {
     g_forcedAvailability = available ? 1 : 0;
+}
+
+void TrayIcon::Testing::useRealTray()
+{
+    g_forcedAvailability = -1;
 }
 
 TrayIcon::TrayIcon() = default;
@@ -42,7 +60,7 @@ bool TrayIcon::AddTrayIcon(QWidget* owner, const QString& tip)
     if (!owner)
         return false;
     owner_ = owner;
-    tip_ = cutToBytes(tip, kTipBytes);
+    tip_ = TrayTipForDesktop(tip);
     if (!icon_) {
         icon_ = new QSystemTrayIcon(this);
         connect(icon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
@@ -51,6 +69,9 @@ bool TrayIcon::AddTrayIcon(QWidget* owner, const QString& tip)
             else if (reason == QSystemTrayIcon::Context)
                 deliverMouseMessage(kRightButtonUp);
         });
+        watch_ = new QTimer(this);
+        watch_->setInterval(kWatchIntervalMs);
+        connect(watch_, &QTimer::timeout, this, &TrayIcon::checkNotificationArea);
     }
     QIcon windowIcon = owner->windowIcon();
     if (windowIcon.isNull())
@@ -59,9 +80,10 @@ bool TrayIcon::AddTrayIcon(QWidget* owner, const QString& tip)
         windowIcon = owner->style()->standardIcon(QStyle::SP_ComputerIcon);
     icon_->setIcon(windowIcon);
     icon_->setToolTip(tip_);
-    if (trayAvailable())
-        icon_->show();
+    added_ = true;
     shown_ = trayAvailable();
+    icon_->setVisible(shown_);
+    watch_->start();
     const QList<Balloon> waiting = std::exchange(pending_, {});
     for (const Balloon& b : waiting)
         deliverBalloon(b);
@@ -70,15 +92,26 @@ bool TrayIcon::AddTrayIcon(QWidget* owner, const QString& tip)
 
 void TrayIcon::SetTrayTip(const QString& tip)
 {
-    tip_ = cutToBytes(tip, kTipBytes);
+    tip_ = TrayTipForDesktop(tip);
     if (icon_)
         icon_->setToolTip(tip_);
 }
 
 void TrayIcon::ShowTrayBalloon(const QString& title, const QString& text, BalloonIcon kind, int timeoutMs)
 {
-    const Balloon b{cutToBytes(title, kTitleBytes), cutToBytes(text, kTextBytes), kind,
-                    timeoutMs == 0 ? kDefaultBalloonMs : timeoutMs};
+    if (QThread::currentThread() != thread()) {
+        // Each request carries its own copies, so two balloons never mix.
+        QMetaObject::invokeMethod(
+            this, [this, title, text, kind, timeoutMs] { showBalloonHere(title, text, kind, timeoutMs); },
+            Qt::QueuedConnection);
+        return;
+    }
+    showBalloonHere(title, text, kind, timeoutMs);
+}
+
+void TrayIcon::showBalloonHere(const QString& title, const QString& text, BalloonIcon kind, int timeoutMs)
+{
+    const Balloon b{BalloonTitleForDesktop(title), BalloonTextForDesktop(text), kind, BalloonTimeoutMs(timeoutMs)};
     // The icon is created by the first AddTrayIcon and kept until the end.
     if (!icon_) {
         pending_.append(b);
@@ -89,29 +122,25 @@ void TrayIcon::ShowTrayBalloon(const QString& title, const QString& text, Balloo
 
 void TrayIcon::deliverBalloon(Balloon b)
 {
-    b.overIcon = isShown() && icon_ && QSystemTrayIcon::supportsMessages();
+    b.overIcon = isShown() && QSystemTrayIcon::supportsMessages();
     balloons_.append(b);
-    if (b.overIcon) {
-        QSystemTrayIcon::MessageIcon icon = QSystemTrayIcon::NoIcon;
-        switch (b.kind) {
-        case BalloonInformation: icon = QSystemTrayIcon::Information; break;
-        case BalloonWarning: icon = QSystemTrayIcon::Warning; break;
-        case BalloonError: icon = QSystemTrayIcon::Critical; break;
-        case BalloonNone: break;
-        }
-        icon_->showMessage(b.title, b.text, icon, b.timeoutMs);
-    } else {
+    if (b.overIcon)
+        icon_->showMessage(b.title, b.text, messageIcon(b.kind), b.timeoutMs);
+    else
         Q_EMIT balloonWithoutTray(b.title, b.text);
-    }
 }
 
 void TrayIcon::RemoveTrayIcon()
 {
+    if (!added_)
+        return;
+    added_ = false;
     routine_ = nullptr;
     owner_ = nullptr;
-    shown_ = false;
-    if (icon_)
+    watch_->stop();
+    if (shown_)
         icon_->hide();
+    shown_ = false;
 }
 
 void TrayIcon::HookTrayOwner(std::function<void(int)> routine, bool wantEvents)
@@ -121,9 +150,28 @@ void TrayIcon::HookTrayOwner(std::function<void(int)> routine, bool wantEvents)
     routine_ = wantEvents ? std::move(routine) : nullptr;
 }
 
+QWidget* TrayIcon::owner() const
+{
+    return owner_;
+}
+
 bool TrayIcon::isShown() const
 {
-    return shown_ && owner_ != nullptr;
+    return shown_ && added_;
+}
+
+void TrayIcon::checkNotificationArea()
+{
+    if (!added_)
+        return;
+    const bool available = trayAvailable();
+    if (available == shown_)
+        return;
+    shown_ = available;
+    // Hidden with the area and shown anew in the next one: the desktop then
+    // docks a fresh icon.
+    icon_->setVisible(available);
+    Q_EMIT notificationAreaChanged(available);
 }
 
 void TrayIcon::deliverMouseMessage(int message)

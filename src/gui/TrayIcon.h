@@ -3,17 +3,26 @@
 #include "desktop/BalloonIcon.h"
 #include "desktop/TrayTexts.h"
 
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
 
 class QSystemTrayIcon;
+class QTimer;
 class QWidget;
 
 // The notification-area icon of the program: one icon for an owner window, its
 // tip, the balloon messages, and the icon's mouse messages handed to one event
 // routine as the desktop's button-up codes (0x202 left, 0x205 right).
+//
+// The notification area may come and go while the program runs (its host is
+// ended or restarted). The icon watches for that: when the area goes away the
+// icon is gone with it and notificationAreaChanged(false) tells the owner, which
+// must not stay hidden then; when an area comes back the icon is shown in it
+// again.
 class TrayIcon : public QObject {
     Q_OBJECT
 public:
@@ -27,6 +36,8 @@ public:
     static constexpr int kTipBytes = kTrayTipBytes;
     static constexpr int kTitleBytes = kBalloonTitleBytes;
     static constexpr int kTextBytes = kBalloonTextBytes;
+    // How often the presence of a notification area is looked at.
+    static constexpr int kWatchIntervalMs = 500;
 
     struct Balloon {
         QString title;
@@ -45,15 +56,20 @@ public:
     bool AddTrayIcon(QWidget* owner, const QString& tip);
     void SetTrayTip(const QString& tip);
     // Before the icon has been added (during start-up) the balloon is kept and
-    // shown once the icon is there; none is ever dropped.
+    // shown once the icon is there; none is ever dropped. From any thread: the
+    // balloon is shown on the icon's thread, whole and in the order asked.
     void ShowTrayBalloon(const QString& title, const QString& text, BalloonIcon kind, int timeoutMs = 0);
+    // Takes the icon out of the notification area. Only the first call after an
+    // add does anything; the icon stays out until it is added again.
     void RemoveTrayIcon();
     // Routes the icon's mouse messages to `routine` (when `wantEvents`).
     void HookTrayOwner(std::function<void(int)> routine, bool wantEvents = true);
 
     // Whether an icon is actually in the notification area now.
     bool isShown() const;
-    QWidget* owner() const { return owner_; }
+    // Added and not removed since, whether or not an area shows it now.
+    bool isAdded() const { return added_; }
+    QWidget* owner() const;
     QString tip() const { return tip_; }
     // Every balloon shown so far, newest last: over the icon, or handed on with
     // balloonWithoutTray where the desktop has no notification area.
@@ -68,25 +84,37 @@ public:
     // own activation signal).
     void deliverMouseMessage(int message);
 
+    // Looks whether the notification area is (still) there and follows it;
+    // the watch timer calls it.
+    void checkNotificationArea();
+
 Q_SIGNALS:
     // A balloon that the desktop could not show; the main window puts it into the
     // status bar.
     void balloonWithoutTray(const QString& title, const QString& text);
+    // The notification area went away (false) or came back and shows the icon
+    // again (true), while the icon was added.
+    void notificationAreaChanged(bool available);
 
 public:
     struct Testing {
-        // Pretends a notification area exists (offscreen tests have none).
+        // Pretends a notification area exists or not (offscreen tests have none).
         static void setTrayAvailable(bool available);
+        // Asks the desktop again.
+        static void useRealTray();
     };
 
 private:
     bool trayAvailable() const;
+    void showBalloonHere(const QString& title, const QString& text, BalloonIcon kind, int timeoutMs);
     void deliverBalloon(Balloon balloon);
 
     QSystemTrayIcon* icon_ = nullptr;
-    QWidget* owner_ = nullptr;
+    QTimer* watch_ = nullptr;
+    QPointer<QWidget> owner_;
     QString tip_;
     std::function<void(int)> routine_;
+    bool added_ = false;
     bool shown_ = false;
     QList<Balloon> balloons_;
     QList<Balloon> pending_;

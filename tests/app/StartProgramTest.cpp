@@ -2,6 +2,9 @@
 // the exit routine exactly once on every way out.
 #include "app/StartProgram.h"
 
+#include "app/WindowGuards.h"
+#include "gui/TrayIcon.h"
+
 #include "app/Launcher.h"
 #include "core/ProgramFolder.h"
 #include "app/GlobalObjects.h"
@@ -16,6 +19,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
+#include <QPointer>
+#include <QSystemTrayIcon>
 #include <QTimer>
 
 namespace {
@@ -61,6 +67,37 @@ TEST_F(StartProgramTest, HidingTheLastWindowDoesNotEndTheProgram)
     });
     EXPECT_EQ(StartProgram(), 0);
     EXPECT_TRUE(stillRunning);
+}
+
+// Both ways out take the icon out of the notification area: the exit item at
+// once, the close box with the exit routine; none outlives the program.
+TEST_F(StartProgramTest, NoWayOutLeavesTheIconBehind)
+{
+    TrayIcon::Testing::setTrayAvailable(true);
+    for (const bool fromMenu : {true, false}) {
+        SCOPED_TRACE(fromMenu ? "退出软件" : "close box");
+        QPointer<QSystemTrayIcon> desktopIcon;
+        bool shownDuringRun = false;
+        bool addedAfterMenu = true;
+        QTimer::singleShot(0, [&] {
+            TrayIcon& icon = *Globals()->trayIcon;
+            desktopIcon = icon.findChild<QSystemTrayIcon*>();
+            shownDuringRun = icon.isShown() && desktopIcon && desktopIcon->isVisible();
+            if (fromMenu) {
+                OnExitMenuClick();
+                addedAfterMenu = icon.isAdded() || desktopIcon->isVisible();
+            } else {
+                app::mainForm()->window()->close();
+            }
+        });
+        EXPECT_EQ(StartProgram(), 0);
+        EXPECT_TRUE(shownDuringRun);
+        if (fromMenu)
+            EXPECT_FALSE(addedAfterMenu);
+        EXPECT_TRUE(desktopIcon.isNull());
+        gui::testing::resetExitRoutines();
+    }
+    TrayIcon::Testing::setTrayAvailable(false);
 }
 
 // Qt's texts are Chinese from the start, whatever the locale: the first-run
