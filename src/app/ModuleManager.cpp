@@ -3,6 +3,7 @@
 
 #include "app/Balloon.h"
 #include "app/FileManagerPage.h"
+#include "app/GlobalObjects.h"
 #include "app/UserMessages.h"
 #include "core/ProgramFolder.h"
 #include "desktop/BalloonIcon.h"
@@ -10,6 +11,7 @@
 #include "gui/EventRegistry.h"
 #include "gui/Form.h"
 #include "gui/Interaction.h"
+#include "gui/ListViewColours.h"
 #include "gui/ShellOpen.h"
 #include "gui/widgets/FormWindow.h"
 #include "gui/widgets/ListView.h"
@@ -88,18 +90,37 @@ ModuleChange apply(const ModuleListKind& kind, ModuleAction action, const QStrin
     return {};
 }
 
+// The colour object the main window bound to the kind's list.
+ListViewColours* coloursOf(const ModuleListKind& kind)
+{
+    GlobalObjects* g = Globals();
+    if (!g)
+        return nullptr;
+    return (isPlugins(kind) ? g->pluginListColours : g->modListColours).get();
+}
+
+constexpr int kColumnCount = 4;
+
 } // namespace
 
 void FillModuleList(gui::Form& form, const ModuleListKind& kind, bool listOnly)
 {
     gui::ListView* list = listOf(form, kind);
     const ModuleListing listing = ListModules(kind, ServerFolder());
+    ListViewColours* colours = coloursOf(kind);
     list->clearRows();
+    if (colours)
+        colours->ClearCellColours();
     for (const ModuleRow& row : listing.rows) {
         const int r = list->addRow(row.name);
         list->setCell(r, kSizeColumn, row.sizeText);
         list->setCell(r, kTimeColumn, row.installTime);
         list->setCell(r, kStatusColumn, ModuleStatusText(row.disabled));
+        // Disabled modules in grey, the others in black, all on white.
+        if (colours) {
+            for (int column = 0; column < kColumnCount; ++column)
+                colours->SetCellColour(r, column, ModuleRowTextColour(row.disabled), kRowBackgroundColour);
+        }
     }
     disabledCount(kind) = listing.disabledCount;
     if (!listOnly)

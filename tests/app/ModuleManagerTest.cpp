@@ -6,7 +6,9 @@
 #include "support/FileManagerFixture.h"
 
 #include "files/FileListing.h"
+#include "gui/Colour.h"
 
+#include <QBrush>
 #include <QDateTime>
 #include <QLabel>
 
@@ -44,6 +46,20 @@ protected:
         ASSERT_GE(row, 0) << name.toStdString();
         rightClick(list, list->topLevelItem(row), choice);
     }
+    // The text and background colours every cell of the row shows, as
+    // Windows colour values; -1 for a cell that shows the list's own.
+    static QList<std::pair<qint64, qint64>> rowColours(gui::ListView* list, int row)
+    {
+        QList<std::pair<qint64, qint64>> shown;
+        for (int column = 0; column < 4; ++column) {
+            const QModelIndex cell = list->model()->index(row, column);
+            const QVariant fg = cell.data(Qt::ForegroundRole);
+            const QVariant bg = cell.data(Qt::BackgroundRole);
+            shown.append({fg.isValid() ? qint64(gui::toWinColour(fg.value<QBrush>().color())) : -1,
+                          bg.isValid() ? qint64(gui::toWinColour(bg.value<QBrush>().color())) : -1});
+        }
+        return shown;
+    }
     void showList(bool modList)
     {
         QTest::mouseClick(form->widget(modList ? u"超级链接框_切换模组管理"_s : u"超级链接框_切换插件管理"_s),
@@ -71,6 +87,36 @@ TEST_F(ModuleManagerTest, PluginRowsCaptionAndCount)
     EXPECT_TRUE(linkBold("超级链接框_切换插件管理"));
     EXPECT_FALSE(linkBold("超级链接框_切换模组管理"));
     EXPECT_FALSE(linkBold("超级链接框_切换至目录结构图"));
+}
+
+TEST_F(ModuleManagerTest, DisabledRowsAreGreyAndFollowTheirState)
+{
+    const QList<std::pair<qint64, qint64>> grey(4, {0x808080, 0xFFFFFF});
+    const QList<std::pair<qint64, qint64>> black(4, {0x000000, 0xFFFFFF});
+    for (const ListCase& l : kLists) {
+        SCOPED_TRACE(l.label);
+        standard();
+        startOnFiles(l.mods ? 1 : 0);
+        gui::ListView* list = listFor(l.mods);
+        ASSERT_GT(list->rowCount(), 1);
+        for (int row = 0; row < list->rowCount(); ++row) {
+            SCOPED_TRACE(list->cell(row, 0).toStdString());
+            EXPECT_EQ(rowColours(list, row), list->cell(row, 3) == u"禁用"_s ? grey : black);
+        }
+
+        // Disabling refills the list: the row turns grey under its new name,
+        // and no colour is left on a row that moved.
+        const QString name = list->cell(0, 3) == u"启用"_s ? list->cell(0, 0) : list->cell(1, 0);
+        choose(l.mods, name, l.mods ? "禁用模组" : "禁用插件");
+        for (int row = 0; row < list->rowCount(); ++row) {
+            SCOPED_TRACE(list->cell(row, 0).toStdString());
+            EXPECT_EQ(rowColours(list, row), list->cell(row, 3) == u"禁用"_s ? grey : black);
+        }
+        EXPECT_EQ(rowColours(list, rowOf(list, name + u".ban"_s)), grey);
+        app::UnloadMainWindow();
+        ReleaseGlobalObjects();
+        ASSERT_TRUE(QDir(server).removeRecursively());
+    }
 }
 
 TEST_F(ModuleManagerTest, ModRowsKeepTheirSubfolderAndTheLoopEnds)
