@@ -10,7 +10,7 @@ packages=(
   nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-microhei
-  xvfb xauth xdotool
+  xvfb xauth xdotool x11-utils x11-apps openbox trayer
   dbus-daemon dbus-bin
   default-jdk-headless
 )

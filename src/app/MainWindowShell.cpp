@@ -233,6 +233,8 @@ void HideToTrayOnMinimise()
     if (!f)
         return;
     QWidget* w = f->window();
+    if (UndoMinimiseAfterShow(w))
+        return;
     GlobalObjects* g = Globals();
     const bool trayShown = g && g->trayIcon && g->trayIcon->isShown();
     // Only with an icon to come back through: without a notification area the

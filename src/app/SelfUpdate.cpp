@@ -59,11 +59,11 @@ gui::MsgResult ShowUpdateMessage(const UpdateMessage& message, gui::MsgButtons b
     return gui::messageBox(box);
 }
 
+// "显示软件" is off while the update runs: the main window stays hidden.
 void SetTrayShowItemEnabled(bool enabled)
 {
     if (gui::Form* f = app::mainForm())
-        if (QAction* item = (*f)[forms::kTrayShowItem])
-            item->setEnabled(enabled);
+        SetSelfUpdateRunning(*f, !enabled);
 }
 
 // Closes the update window and brings the main window back. The session goes

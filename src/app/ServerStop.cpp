@@ -6,6 +6,7 @@
 #include "app/RunControls.h"
 #include "app/ServerCommands.h"
 #include "app/ServerStart.h"
+#include "desktop/ThumbnailButtons.h"
 #include "desktop/TaskbarButton.h"
 #include "forms/MainWindowUnits.h"
 #include "gui/Form.h"
@@ -151,10 +152,10 @@ void SetUpThumbnailButtons()
 
 void OnThumbnailButtonClick(int buttonId)
 {
-    switch (buttonId) {
-    case 123: StartServer(); break;
-    case 124: StopServer(); break;
-    case 125: RestartServer(); break;
-    default: break;
+    switch (ThumbnailButtonAction(buttonId)) {
+    case ThumbnailAction::StartServer: StartServer(); break;
+    case ThumbnailAction::StopServer: StopServer(); break;
+    case ThumbnailAction::RestartServer: RestartServer(); break;
+    case ThumbnailAction::None: break;
     }
 }

@@ -9,10 +9,21 @@
 #include "gui/widgets/FormWindow.h"
 
 #include <QAction>
+#include <QElapsedTimer>
+#include <QPointer>
 
 using namespace Qt::StringLiterals;
 using namespace forms;
 namespace ev = gui::ev;
+
+namespace {
+// A window hidden while it was minimised keeps that state with the desktop: it
+// can come back minimised when it is shown, which the desktop reports a moment
+// later. A minimise reported that soon after showing is undone, not followed.
+constexpr int kShowSettleMs = 1500;
+QElapsedTimer g_shownAt;
+QPointer<QWidget> g_shownFromHidden;
+} // namespace
 
 void ShowMainWindow()
 {
@@ -20,10 +31,24 @@ void ShowMainWindow()
     if (!f)
         return;
     QWidget* w = f->window();
-    w->show();
+    if (w->isHidden()) {
+        g_shownFromHidden = w;
+        g_shownAt.start();
+    }
     w->setWindowState((w->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    w->show();
     w->raise();
     w->activateWindow();
+}
+
+bool UndoMinimiseAfterShow(QWidget* w)
+{
+    if (w != g_shownFromHidden || !g_shownAt.isValid() || g_shownAt.elapsed() > kShowSettleMs
+        || !(w->windowState() & Qt::WindowMinimized))
+        return false;
+    g_shownAt.invalidate();
+    w->setWindowState((w->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    return true;
 }
 
 void HideMainWindow()
@@ -31,6 +56,7 @@ void HideMainWindow()
     gui::Form* f = app::mainForm();
     if (!f)
         return;
+    g_shownAt.invalidate();
     // Minimised; the window's state change hides it to the tray when the tray is on.
     f->window()->show();
     f->window()->setWindowState(f->window()->windowState() | Qt::WindowMinimized);

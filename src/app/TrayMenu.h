@@ -1,5 +1,7 @@
 #pragma once
 
+class QWidget;
+
 namespace gui {
 class EventRegistry;
 class Form;
@@ -9,6 +11,9 @@ class Form;
 // two server items that are not server actions of their own.
 void ShowMainWindow();
 void HideMainWindow();
+// The window's state changed: true when it was a minimise the desktop made of
+// a window just shown again, which is undone here.
+bool UndoMinimiseAfterShow(QWidget* window);
 void StopServerFromMenu();
 void RestartServerFromMenu();
 

@@ -21,8 +21,8 @@ enum class TaskbarState {
 // The program's button in the desktop's taskbar or dock. The progress state is
 // shown through the launcher entry on the session bus (docks and task managers
 // that follow it show a busy bar, or ask for attention on an error), and an
-// error also sets the urgency hint of the owner window, which every window
-// manager shows. Without a session bus only the urgency hint remains; nothing
+// error also sets the urgency hint of the owner window, which window managers
+// show on their own. Without a session bus only the urgency hint remains; nothing
 // here ever fails the program or waits for the desktop.
 //
 // Thumbnail buttons under the window preview have no counterpart on these
