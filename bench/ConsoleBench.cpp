@@ -1,6 +1,7 @@
 // Console benchmarks, each figure a ratio measured in one run:
 //  (a) 1,000,000 realistic log lines from bytes to the updated console box,
-//      against only splitting the same bytes into lines;
+//      against only splitting the same bytes into lines; and of that, the
+//      rules alone (the console reader's share, off the window thread);
 //  (b) the test server flooding 200,000 lines through the real launcher window,
 //      against the same server writing to /dev/null; with the longest delay the
 //      window's event loop showed during the flood and the memory before and
@@ -20,6 +21,7 @@
 #include "gui/Interaction.h"
 #include "gui/widgets/LogView.h"
 #include "runtime/ConsoleLines.h"
+#include "runtime/ConsolePipeline.h"
 #include "app/ServerCommands.h"
 #include "runtime/ServerProcess.h"
 #include "runtime/ServerRun.h"
@@ -156,6 +158,20 @@ void figureA(int lines)
     }
     const qint64 splitNs = t.nsecsElapsed();
 
+    t.restart();
+    {
+        ConsoleLines split;
+        ConsolePipeline rules;
+        rules.setState({true, {}});
+        rules.setKeywordTable(Globals()->keywordStyles);
+        qsizetype count = 0;
+        for (qsizetype at = 0; at < bytes.size(); at += kRead)
+            count += rules.process(split.feed(bytes.mid(at, kRead)), true).shown.size();
+        if (count != lines)
+            std::printf("rules count mismatch: %lld\n", static_cast<long long>(count));
+    }
+    const qint64 rulesNs = t.nsecsElapsed();
+
     gui::LogView* box = app::mainForm()->richEdit(u"超级编辑框_回显文本"_s);
     box->clearText();
     // An online run: the lines go past the start-up markers as they do for
@@ -177,6 +193,9 @@ void figureA(int lines)
     std::printf("(a) %d lines: split only %.1f ms, whole pipeline %.1f ms, ratio %.2f; box holds %d lines\n", lines,
                 splitNs / 1e6, pipelineNs / 1e6, double(pipelineNs) / double(splitNs),
                 box->logModel()->lineCount());
+    std::printf("    per line: whole pipeline %.0f ns; split and rules (the reader's thread) %.0f ns; "
+                "the rest (the window thread) %.0f ns\n",
+                double(pipelineNs) / lines, double(rulesNs) / lines, double(pipelineNs - rulesNs) / lines);
 }
 
 void figureB(int lines, const QString& serverFolder)

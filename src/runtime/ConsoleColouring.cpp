@@ -62,10 +62,21 @@ ConsoleKeywordTable BuildConsoleKeywordStyles(bool enabled)
 QList<ConsoleRun> ColourRuns(const QString& text, const ConsoleKeywordTable& table,
                              const ConsoleStyle& defaultStyle)
 {
+    std::vector<KeywordRun> found;
+    AppendKeywordRuns(text, table, found);
     QList<ConsoleRun> runs;
+    runs.reserve(qsizetype(found.size()));
+    for (const KeywordRun& run : found)
+        runs.append(ConsoleRun{run.start, run.length,
+                               run.row == KeywordRun::kDefaultRow ? defaultStyle : table[run.row].style});
+    return runs;
+}
+
+void AppendKeywordRuns(QStringView text, const ConsoleKeywordTable& table, std::vector<KeywordRun>& runs)
+{
     const qsizetype size = text.size();
     if (size == 0)
-        return runs;
+        return;
 
     // A cheap filter on the first characters of the keywords: one bit for
     // each ASCII character, and one for each class of 64 beyond. A position
@@ -83,7 +94,7 @@ QList<ConsoleRun> ColourRuns(const QString& text, const ConsoleKeywordTable& tab
     // Where each row's search goes on: an occurrence overlapping the previous
     // one of the same row is not found.
     QVarLengthArray<qsizetype, 32> searchFrom(table.size(), 0);
-    const char16_t* data = reinterpret_cast<const char16_t*>(text.constData());
+    const char16_t* data = text.utf16();
     qsizetype coloured = 0; // end of the text placed in runs so far
 
     for (qsizetype i = 0; anyKeyword && i < size; ++i) {
@@ -96,7 +107,7 @@ QList<ConsoleRun> ColourRuns(const QString& text, const ConsoleKeywordTable& tab
             const qsizetype length = keyword.size();
             if (length == 0 || keyword.front().unicode() != c || i < searchFrom[r] || length > size - i)
                 continue;
-            if (QStringView(text).sliced(i, length) != QStringView(keyword))
+            if (text.sliced(i, length) != QStringView(keyword))
                 continue;
             const qsizetype end = i + length;
             searchFrom[r] = end;
@@ -104,14 +115,13 @@ QList<ConsoleRun> ColourRuns(const QString& text, const ConsoleKeywordTable& tab
                 continue;
             const qsizetype start = std::max(i, coloured);
             if (start > coloured)
-                runs.append(ConsoleRun{coloured, start - coloured, defaultStyle});
-            runs.append(ConsoleRun{start, end - start, table[r].style});
+                runs.push_back(KeywordRun{coloured, start - coloured, KeywordRun::kDefaultRow});
+            runs.push_back(KeywordRun{start, end - start, int(r)});
             coloured = end;
         }
     }
     if (coloured < size)
-        runs.append(ConsoleRun{coloured, size - coloured, defaultStyle});
-    return runs;
+        runs.push_back(KeywordRun{coloured, size - coloured, KeywordRun::kDefaultRow});
 }
 
 QString TextBetween(const QString& text, const QString& left, const QString& right, qsizetype start,

@@ -1,0 +1,69 @@
+#include "runtime/ConsoleReader.h"
+
+#include "runtime/ConsoleTranslation.h"
+
+namespace {
+// A line without its end is shown after this much quiet (a prompt, say); it
+// is still handled as one line when it ends.
+constexpr int kQuietFlushMs = 150;
+} // namespace
+
+ConsoleReader::ConsoleReader() : quietTimer_(this)
+{
+    quietTimer_.setSingleShot(true);
+    quietTimer_.setInterval(kQuietFlushMs);
+    connect(&quietTimer_, &QTimer::timeout, this, &ConsoleReader::showPartial);
+}
+
+void ConsoleReader::reset(quint64 run)
+{
+    run_ = run;
+    lines_.clear();
+    quietTimer_.stop();
+    pipeline_ = ConsolePipeline();
+    pipeline_.setKeywordTable(table_);
+}
+
+void ConsoleReader::setKeywordTable(const ConsoleKeywordTable& table)
+{
+    table_ = table;
+    pipeline_.setKeywordTable(table);
+}
+
+void ConsoleReader::feed(const QByteArray& bytes)
+{
+    const QStringList complete = lines_.feed(bytes);
+    if (!complete.isEmpty())
+        hand(complete, true, false);
+    if (lines_.hasPartial())
+        quietTimer_.start();
+    else
+        quietTimer_.stop();
+}
+
+void ConsoleReader::finish(quint64 run)
+{
+    if (run != run_)
+        return;
+    quietTimer_.stop();
+    QStringList rest;
+    if (lines_.hasPartial())
+        rest.append(lines_.takeRest());
+    hand(rest, rest.isEmpty(), true);
+}
+
+void ConsoleReader::hand(const QStringList& lines, bool lastLineEnded, bool outputEnded)
+{
+    auto batch = std::make_shared<ConsoleBatch>(pipeline_.process(lines, lastLineEnded, lines_.cuts()));
+    batch->run = run_;
+    batch->outputEnded = outputEnded;
+    Q_EMIT batchReady(batch);
+}
+
+void ConsoleReader::showPartial()
+{
+    // Shown as it stands; it is replaced once the line has ended and been
+    // through the rules as a whole.
+    if (lines_.hasPartial())
+        Q_EMIT partialLine(run_, StripAnsiSequences(lines_.partialText()));
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "runtime/ConsoleLines.h"
+#include "runtime/ConsolePipeline.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QTimer>
+
+#include <memory>
+
+using ConsoleBatchPtr = std::shared_ptr<const ConsoleBatch>;
+
+// The server's output from bytes to finished lines, on a thread of its own:
+// line assembly and decoding, then every rule of ConsolePipeline. It waits
+// for bytes in its thread's event loop and hands each read's lines over as one
+// batch. Its slots are called through queued calls only, from the thread that
+// owns the server's process.
+class ConsoleReader : public QObject {
+    Q_OBJECT
+public:
+    ConsoleReader();
+
+    // A new run begins: nothing of the previous one is kept.
+    void reset(quint64 run);
+    void setKeywordTable(const ConsoleKeywordTable& table);
+    // Bytes as the process gave them.
+    void feed(const QByteArray& bytes);
+    // The output has ended: the unfinished line, if any, is handed over as the
+    // last line, and the batch says that the output has ended.
+    void finish(quint64 run);
+
+Q_SIGNALS:
+    void batchReady(const ConsoleBatchPtr& batch);
+    // A line that has not ended yet, as it stands, after a pause in it.
+    void partialLine(quint64 run, const QString& text);
+
+private:
+    void hand(const QStringList& lines, bool lastLineEnded, bool outputEnded);
+    void showPartial();
+
+    ConsoleLines lines_;
+    ConsolePipeline pipeline_;
+    ConsoleKeywordTable table_;
+    QTimer quietTimer_;
+    quint64 run_ = 0;
+};
+
+Q_DECLARE_METATYPE(ConsoleBatchPtr)
