@@ -37,6 +37,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <cstdio>
@@ -158,19 +159,24 @@ void figureA(int lines)
     }
     const qint64 splitNs = t.nsecsElapsed();
 
-    t.restart();
-    {
+    // The reader's share: split and rules, alone and with helper threads.
+    const auto rulesOnly = [&](QThreadPool* pool) {
         ConsoleLines split;
         ConsolePipeline rules;
         rules.setState({true, {}});
         rules.setKeywordTable(Globals()->keywordStyles);
         qsizetype count = 0;
+        t.restart();
         for (qsizetype at = 0; at < bytes.size(); at += kRead)
-            count += rules.process(split.feed(bytes.mid(at, kRead)), true).shown.size();
+            count += rules.process(split.feed(bytes.mid(at, kRead)), true, {}, pool).shown.size();
         if (count != lines)
             std::printf("rules count mismatch: %lld\n", static_cast<long long>(count));
-    }
-    const qint64 rulesNs = t.nsecsElapsed();
+        return t.nsecsElapsed();
+    };
+    QThreadPool helpers;
+    helpers.setMaxThreadCount(3);
+    const qint64 sharedNs = rulesOnly(&helpers);
+    const qint64 rulesNs = rulesOnly(nullptr);
 
     gui::LogView* box = app::mainForm()->richEdit(u"超级编辑框_回显文本"_s);
     box->clearText();
@@ -196,6 +202,7 @@ void figureA(int lines)
     std::printf("    per line: whole pipeline %.0f ns; split and rules (the reader's thread) %.0f ns; "
                 "the rest (the window thread) %.0f ns\n",
                 double(pipelineNs) / lines, double(rulesNs) / lines, double(pipelineNs - rulesNs) / lines);
+    std::printf("    split and rules shared with 3 helper threads %.0f ns a line\n", double(sharedNs) / lines);
 }
 
 void figureB(int lines, const QString& serverFolder)

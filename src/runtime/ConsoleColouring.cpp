@@ -2,6 +2,8 @@
 
 #include <QVarLengthArray>
 
+#include <array>
+
 namespace {
 
 constexpr char16_t kFace[] = u"微软雅黑";
@@ -78,18 +80,23 @@ void AppendKeywordRuns(QStringView text, const ConsoleKeywordTable& table, std::
     if (size == 0)
         return;
 
-    // A cheap filter on the first characters of the keywords: one bit for
-    // each ASCII character, and one for each class of 64 beyond. A position
-    // whose character has no bit starts no keyword.
-    quint64 firstChars[3] = {0, 0, 0};
-    const auto bit = [](char16_t c) { return c < 128 ? c : unsigned(128 + (c & 63)); };
-    for (const KeywordStyle& row : table) {
-        if (!row.keyword.isEmpty()) {
-            const unsigned b = bit(row.keyword.front().unicode());
-            firstChars[b >> 6] |= quint64(1) << (b & 63);
-        }
+    // The rows by the first character of their keyword: one list for each
+    // ASCII character and one for each class of 64 beyond, each in table
+    // order. A position whose character has no list starts no keyword.
+    constexpr unsigned kBuckets = 192;
+    const auto bucket = [](char16_t c) { return c < 128 ? unsigned(c) : unsigned(128 + (c & 63)); };
+    std::array<qsizetype, kBuckets> first;
+    first.fill(-1);
+    QVarLengthArray<qsizetype, 32> next(table.size(), -1);
+    bool anyKeyword = false;
+    for (qsizetype r = table.size() - 1; r >= 0; --r) {
+        if (table[r].keyword.isEmpty())
+            continue;
+        const unsigned b = bucket(table[r].keyword.front().unicode());
+        next[r] = first[b];
+        first[b] = r;
+        anyKeyword = true;
     }
-    const bool anyKeyword = firstChars[0] | firstChars[1] | firstChars[2];
 
     // Where each row's search goes on: an occurrence overlapping the previous
     // one of the same row is not found.
@@ -99,13 +106,10 @@ void AppendKeywordRuns(QStringView text, const ConsoleKeywordTable& table, std::
 
     for (qsizetype i = 0; anyKeyword && i < size; ++i) {
         const char16_t c = data[i];
-        const unsigned b = bit(c);
-        if (!((firstChars[b >> 6] >> (b & 63)) & 1))
-            continue;
-        for (qsizetype r = 0; r < table.size(); ++r) {
+        for (qsizetype r = first[bucket(c)]; r >= 0; r = next[r]) {
             const QString& keyword = table[r].keyword;
             const qsizetype length = keyword.size();
-            if (length == 0 || keyword.front().unicode() != c || i < searchFrom[r] || length > size - i)
+            if (keyword.front().unicode() != c || i < searchFrom[r] || length > size - i)
                 continue;
             if (text.sliced(i, length) != QStringView(keyword))
                 continue;

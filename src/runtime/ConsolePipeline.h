@@ -10,6 +10,8 @@
 
 #include <vector>
 
+class QThreadPool;
+
 // What happened at a line of a batch, in line order: it follows the line it
 // belongs to.
 struct ConsoleEvent {
@@ -70,10 +72,14 @@ public:
     void setKeywordTable(ConsoleKeywordTable table) { table_ = std::move(table); }
 
     // `lines` as ConsoleLines gave them, `cuts` its cut lines among them.
-    ConsoleBatch process(const QStringList& lines, bool lastLineEnded, const QList<ConsoleLines::Cut>& cuts = {});
+    // With a pool, a large batch is shared out among its threads for the
+    // rules that each line goes through on its own; the markers and the
+    // version are still read line after line.
+    ConsoleBatch process(const QStringList& lines, bool lastLineEnded, const QList<ConsoleLines::Cut>& cuts = {},
+                         QThreadPool* pool = nullptr);
 
 private:
-    void processLine(qsizetype index, const QString& raw, ConsoleBatch& batch);
+    void readMarkers(const ConsoleBatch& batch, QList<ConsoleEvent>& events);
 
     State state_;
     ConsoleKeywordTable table_;

@@ -2,6 +2,10 @@
 
 #include "runtime/ConsoleTranslation.h"
 
+#include <QThread>
+
+#include <algorithm>
+
 namespace {
 // A line without its end is shown after this much quiet (a prompt, say); it
 // is still handled as one line when it ends.
@@ -10,6 +14,9 @@ constexpr int kQuietFlushMs = 150;
 
 ConsoleReader::ConsoleReader() : quietTimer_(this)
 {
+    // A few helpers at most: the window thread and the server need cores too.
+    pool_.setMaxThreadCount(std::clamp(QThread::idealThreadCount() / 2 - 1, 0, 3));
+    pool_.setObjectName(QStringLiteral("console rules"));
     quietTimer_.setSingleShot(true);
     quietTimer_.setInterval(kQuietFlushMs);
     connect(&quietTimer_, &QTimer::timeout, this, &ConsoleReader::showPartial);
@@ -54,7 +61,7 @@ void ConsoleReader::finish(quint64 run)
 
 void ConsoleReader::hand(const QStringList& lines, bool lastLineEnded, bool outputEnded)
 {
-    auto batch = std::make_shared<ConsoleBatch>(pipeline_.process(lines, lastLineEnded, lines_.cuts()));
+    auto batch = std::make_shared<ConsoleBatch>(pipeline_.process(lines, lastLineEnded, lines_.cuts(), pool_.maxThreadCount() > 0 ? &pool_ : nullptr));
     batch->run = run_;
     batch->outputEnded = outputEnded;
     Q_EMIT batchReady(batch);

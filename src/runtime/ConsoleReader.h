@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <memory>
@@ -43,6 +44,8 @@ private:
     ConsolePipeline pipeline_;
     ConsoleKeywordTable table_;
     QTimer quietTimer_;
+    // Threads that share the rules of a large read with this one.
+    QThreadPool pool_;
     quint64 run_ = 0;
 };
 

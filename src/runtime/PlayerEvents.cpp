@@ -9,7 +9,7 @@ namespace {
 
 struct LinePattern {
     QRegularExpression regex;
-    // Text every match holds (ignoring ASCII case), searched first so that
+    // Text every match holds (ignoring case), searched first so that
     // the expression runs only on lines that may match.
     QLatin1StringView required;
     PlayerEventKind kind;
@@ -40,21 +40,31 @@ const Patterns& patterns()
     return set;
 }
 
-char16_t asciiLower(char16_t c)
+// A character as case-ignoring matching sees it, for the letters of the
+// patterns' fixed words: ASCII upper case, and the two characters beyond
+// ASCII that match ASCII letters when case is ignored (the Kelvin sign for k,
+// the long s for s).
+char16_t foldedLower(char16_t c)
 {
-    return (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c;
+    if (c >= u'A' && c <= u'Z')
+        return char16_t(c + 32);
+    if (c == u'\u212A')
+        return u'k';
+    if (c == u'\u017F')
+        return u's';
+    return c;
 }
 
-// Whether an ASCII line holds `needle` (lower case) ignoring ASCII case.
-bool containsIgnoringAsciiCase(QStringView line, QLatin1StringView needle)
+// Whether a line holds `needle` (lower case) ignoring case.
+bool containsIgnoringCase(QStringView line, QLatin1StringView needle)
 {
     const qsizetype last = line.size() - needle.size();
     const char16_t first = char16_t(needle.front().unicode());
     for (qsizetype i = 0; i <= last; ++i) {
-        if (asciiLower(line[i].unicode()) != first)
+        if (foldedLower(line[i].unicode()) != first)
             continue;
         qsizetype j = 1;
-        while (j < needle.size() && asciiLower(line[i + j].unicode()) == char16_t(needle[j].unicode()))
+        while (j < needle.size() && foldedLower(line[i + j].unicode()) == char16_t(needle[j].unicode()))
             ++j;
         if (j == needle.size())
             return true;
@@ -62,26 +72,13 @@ bool containsIgnoringAsciiCase(QStringView line, QLatin1StringView needle)
     return false;
 }
 
-bool isAscii(QStringView line)
-{
-    for (const QChar c : line) {
-        if (c.unicode() >= 128)
-            return false;
-    }
-    return true;
-}
-
 void parseLine(QStringView line, QList<PlayerEvent>& events)
 {
     // Every pattern needs "]: ", which has no case.
     if (!line.contains(u"]: "))
         return;
-    // Beyond ASCII, ignoring case may match letters the quick search does not
-    // know of (the Kelvin sign for k, the long s), so such lines go to the
-    // expressions directly.
-    const bool ascii = isAscii(line);
     for (const LinePattern& pattern : patterns().lines) {
-        if (ascii && !containsIgnoringAsciiCase(line, pattern.required))
+        if (!containsIgnoringCase(line, pattern.required))
             continue;
         const QRegularExpressionMatch match = pattern.regex.match(line);
         if (match.hasMatch())
