@@ -37,6 +37,39 @@ void ConsoleReader::setKeywordTable(const ConsoleKeywordTable& table)
     pipeline_.setKeywordTable(table);
 }
 
+void ConsoleReader::post(const QByteArray& bytes)
+{
+    QMutexLocker lock(&inboxLock_);
+    inbox_.append(bytes);
+    if (drainPending_)
+        return;
+    drainPending_ = true;
+    QMetaObject::invokeMethod(this, &ConsoleReader::drain, Qt::QueuedConnection);
+}
+
+namespace {
+// At most this much in one batch, so the window takes its share in steps it
+// can answer between.
+constexpr qsizetype kMaxBatchBytes = 1024 * 1024;
+} // namespace
+
+void ConsoleReader::drain()
+{
+    QByteArray bytes;
+    {
+        QMutexLocker lock(&inboxLock_);
+        if (inbox_.size() <= kMaxBatchBytes) {
+            bytes.swap(inbox_);
+            drainPending_ = false;
+        } else {
+            bytes = inbox_.first(kMaxBatchBytes);
+            inbox_.remove(0, kMaxBatchBytes);
+            QMetaObject::invokeMethod(this, &ConsoleReader::drain, Qt::QueuedConnection);
+        }
+    }
+    feed(bytes);
+}
+
 void ConsoleReader::feed(const QByteArray& bytes)
 {
     const QStringList complete = lines_.feed(bytes);
@@ -52,6 +85,14 @@ void ConsoleReader::finish(quint64 run)
 {
     if (run != run_)
         return;
+    // Whatever is still waiting comes before the end.
+    QByteArray waiting;
+    {
+        QMutexLocker lock(&inboxLock_);
+        waiting.swap(inbox_);
+    }
+    for (qsizetype at = 0; at < waiting.size(); at += kMaxBatchBytes)
+        feed(waiting.sliced(at, std::min(kMaxBatchBytes, waiting.size() - at)));
     quietTimer_.stop();
     QStringList rest;
     if (lines_.hasPartial())

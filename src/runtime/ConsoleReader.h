@@ -4,6 +4,7 @@
 #include "runtime/ConsolePipeline.h"
 
 #include <QByteArray>
+#include <QMutex>
 #include <QObject>
 #include <QThreadPool>
 #include <QTimer>
@@ -15,8 +16,10 @@ using ConsoleBatchPtr = std::shared_ptr<const ConsoleBatch>;
 // The server's output from bytes to finished lines, on a thread of its own:
 // line assembly and decoding, then every rule of ConsolePipeline. It waits
 // for bytes in its thread's event loop and hands each read's lines over as one
-// batch. Its slots are called through queued calls only, from the thread that
-// owns the server's process.
+// batch. Bytes are posted from the thread that owns the server's process;
+// what arrives while the reader is busy is taken in one go, so a reader that
+// falls behind catches up with larger batches. Everything else is called
+// through queued calls on the reader's thread.
 class ConsoleReader : public QObject {
     Q_OBJECT
 public:
@@ -25,7 +28,9 @@ public:
     // A new run begins: nothing of the previous one is kept.
     void reset(quint64 run);
     void setKeywordTable(const ConsoleKeywordTable& table);
-    // Bytes as the process gave them.
+    // Bytes as the process gave them; may be called from any thread.
+    void post(const QByteArray& bytes);
+    // Bytes as the process gave them, on the reader's thread.
     void feed(const QByteArray& bytes);
     // The output has ended: the unfinished line, if any, is handed over as the
     // last line, and the batch says that the output has ended.
@@ -37,6 +42,7 @@ Q_SIGNALS:
     void partialLine(quint64 run, const QString& text);
 
 private:
+    void drain();
     void hand(const QStringList& lines, bool lastLineEnded, bool outputEnded);
     void showPartial();
 
@@ -47,6 +53,10 @@ private:
     // Threads that share the rules of a large read with this one.
     QThreadPool pool_;
     quint64 run_ = 0;
+    // Bytes posted and not taken yet, and whether the reader has been told.
+    QMutex inboxLock_;
+    QByteArray inbox_;
+    bool drainPending_ = false;
 };
 
 Q_DECLARE_METATYPE(ConsoleBatchPtr)

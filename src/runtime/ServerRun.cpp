@@ -214,10 +214,10 @@ void ServerRun::writeLine(const QByteArray& line)
 
 void ServerRun::readOutput()
 {
-    QByteArray bytes = process_->ReadProcessOutput();
+    const QByteArray bytes = process_->ReadProcessOutput();
     if (bytes.isEmpty() || !reader_)
         return;
-    QMetaObject::invokeMethod(reader_, [reader = reader_, bytes = std::move(bytes)] { reader->feed(bytes); });
+    reader_->post(bytes);
 }
 
 void ServerRun::handleLines(const QStringList& lines, bool lineEnded)
