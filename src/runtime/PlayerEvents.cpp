@@ -55,21 +55,15 @@ char16_t foldedLower(char16_t c)
     return c;
 }
 
-// Whether a line holds `needle` (lower case) ignoring case.
-bool containsIgnoringCase(QStringView line, QLatin1StringView needle)
+// Whether `needle` (lower case) stands at `at` in the line, ignoring case.
+bool holdsAt(QStringView line, qsizetype at, QLatin1StringView needle)
 {
-    const qsizetype last = line.size() - needle.size();
-    const char16_t first = char16_t(needle.front().unicode());
-    for (qsizetype i = 0; i <= last; ++i) {
-        if (foldedLower(line[i].unicode()) != first)
-            continue;
-        qsizetype j = 1;
-        while (j < needle.size() && foldedLower(line[i + j].unicode()) == char16_t(needle[j].unicode()))
-            ++j;
-        if (j == needle.size())
-            return true;
-    }
-    return false;
+    if (needle.size() > line.size() - at)
+        return false;
+    for (qsizetype j = 0; j < needle.size(); ++j)
+        if (foldedLower(line[at + j].unicode()) != char16_t(needle[j].unicode()))
+            return false;
+    return true;
 }
 
 void parseLine(QStringView line, QList<PlayerEvent>& events)
@@ -77,12 +71,25 @@ void parseLine(QStringView line, QList<PlayerEvent>& events)
     // Every pattern needs "]: ", which has no case.
     if (!line.contains(u"]: "))
         return;
-    for (const LinePattern& pattern : patterns().lines) {
-        if (!containsIgnoringCase(line, pattern.required))
+    // Which patterns' fixed words the line holds, in one pass over its
+    // spaces: each of them starts with one.
+    const auto& lines = patterns().lines;
+    bool found[std::size(lines)] = {};
+    qsizetype missing = qsizetype(std::size(lines));
+    for (qsizetype at = line.indexOf(u' '); at >= 0 && missing > 0; at = line.indexOf(u' ', at + 1)) {
+        for (size_t p = 0; p < std::size(lines); ++p) {
+            if (!found[p] && holdsAt(line, at, lines[p].required)) {
+                found[p] = true;
+                --missing;
+            }
+        }
+    }
+    for (size_t p = 0; p < std::size(lines); ++p) {
+        if (!found[p])
             continue;
-        const QRegularExpressionMatch match = pattern.regex.match(line);
+        const QRegularExpressionMatch match = lines[p].regex.match(line);
         if (match.hasMatch())
-            events.append(PlayerEvent{pattern.kind, match.captured(1)});
+            events.append(PlayerEvent{lines[p].kind, match.captured(1)});
     }
 }
 
