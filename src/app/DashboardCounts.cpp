@@ -6,6 +6,7 @@
 #include "app/PlayerTile.h"
 #include "core/TextEncoding.h"
 #include "gui/Fonts.h"
+#include "forms/MainWindowUnits.h"
 #include "gui/Form.h"
 #include "gui/widgets/ListView.h"
 #include "app/Notices.h"
@@ -56,22 +57,22 @@ void RefreshDashboardCounts()
         return;
     RefreshModList(true);
     ListPlugins(true);
-    const ServerFileCount mods{f->list(u"超级列表框_模组列表"_s)->rowCount(), DisabledModCount()};
-    const ServerFileCount plugins{f->list(u"超级列表框_插件列表"_s)->rowCount(), DisabledPluginCount()};
+    const ServerFileCount mods{(*f)[forms::kModList]->rowCount(), DisabledModCount()};
+    const ServerFileCount plugins{(*f)[forms::kPluginList]->rowCount(), DisabledPluginCount()};
     FetchNoticeList();
 
     RefreshPlayerTile();
 
-    QLabel* modules = f->label(u"透明标签_仪表盘插件模组数量"_s);
+    QLabel* modules = (*f)[forms::kModulesTileLabel];
     const QString caption = PluginsModsTileText(plugins, mods);
     modules->setText(caption);
     const gui::FontDef size{"", PluginsModsFontSize(caption), modules->font().bold()};
     modules->setFont(gui::makeFont(size, modules->font()));
 
-    gui::ListView* tasks = f->list(u"超级列表框_计划任务"_s);
+    gui::ListView* tasks = (*f)[forms::kTaskList];
     int paused = 0;
     for (int row = 0; row < tasks->rowCount(); ++row)
         if (tasks->cell(row, 3).contains(u"已暂停"_s))
             ++paused;
-    f->label(u"透明标签_仪表盘计划任务数量"_s)->setText(TasksTileText(tasks->rowCount(), paused));
+    (*f)[forms::kTasksTileLabel]->setText(TasksTileText(tasks->rowCount(), paused));
 }

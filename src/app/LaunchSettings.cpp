@@ -9,6 +9,7 @@
 #include "app/Settings.h"
 #include "app/Balloon.h"
 #include "app/RunControls.h"
+#include "forms/MainWindowUnits.h"
 #include "gui/Form.h"
 #include "core/NaturalOrder.h"
 #include "gui/widgets/FileDialogUnit.h"
@@ -31,12 +32,12 @@ gui::Form& form()
 
 void lockToCustomJava(const QString& path)
 {
-    QComboBox* list = form().combo(u"组合框_Java列表"_s);
+    QComboBox* list = form()[forms::kJavaList];
     list->clear();
     list->addItem(path);
     list->setCurrentIndex(0);
     list->setEnabled(false);
-    form().button(u"按钮_选择Java列表"_s)->setText(u"取消自定义"_s);
+    form()[forms::kChooseJavaButton]->setText(u"取消自定义"_s);
 }
 
 void selectEntry(QComboBox* list, const QString& text)
@@ -95,7 +96,7 @@ void FillJavaList()
         return;
     }
     const QString chosen = ReadSetting(setting::kJavaPath);
-    QComboBox* list = form().combo(u"组合框_Java列表"_s);
+    QComboBox* list = form()[forms::kJavaList];
     list->clear();
     list->addItem(kDefaultJavaEntry);
     list->addItems(FindJavaInstallations(JavaFolder()));
@@ -105,9 +106,9 @@ void FillJavaList()
 void ChooseCustomJava()
 {
     gui::Form& f = form();
-    QPushButton* button = f.button(u"按钮_选择Java列表"_s);
+    QPushButton* button = f[forms::kChooseJavaButton];
     if (button->text() == u"自定义Java"_s) {
-        gui::FileDialogUnit* dialog = f.fileDialog(u"通用对话框"_s);
+        gui::FileDialogUnit* dialog = f[forms::kFileDialog];
         dialog->title = QString();
         dialog->filter = u"java主程序(java) (java)"_s;
         const QString chosen = dialog->chooseFile();
@@ -118,7 +119,7 @@ void ChooseCustomJava()
         lockToCustomJava(path);
     } else {
         WriteSetting(setting::kCustomJavaPath, QString());
-        f.combo(u"组合框_Java列表"_s)->setEnabled(true);
+        f[forms::kJavaList]->setEnabled(true);
         button->setText(u"自定义Java"_s);
         FillJavaList();
     }
@@ -127,7 +128,7 @@ void ChooseCustomJava()
 void FillCoreList()
 {
     const QString chosen = ReadSetting(setting::kCoreName);
-    QComboBox* list = form().combo(u"组合框_服务端核心列表"_s);
+    QComboBox* list = form()[forms::kCoreList];
     list->clear();
     list->addItem(kDefaultCoreCaption);
     list->addItems(FindCoreJars(ServerFolder()));
@@ -136,7 +137,7 @@ void FillCoreList()
 
 void InstallCoreJar()
 {
-    gui::FileDialogUnit* dialog = form().fileDialog(u"通用对话框"_s);
+    gui::FileDialogUnit* dialog = form()[forms::kFileDialog];
     dialog->title = QString();
     dialog->filter = u"安装核心(*.jar) (*.jar)"_s;
     const QString chosen = dialog->chooseFile();
@@ -154,5 +155,5 @@ void InstallCoreJar()
 
 void SetPropertyMaxPlayers()
 {
-    SaveServerProperty(u"max-players"_s, form().edit(u"编辑框_游戏玩家上限"_s)->text());
+    SaveServerProperty(u"max-players"_s, form()[forms::kPlayerLimitEdit]->text());
 }

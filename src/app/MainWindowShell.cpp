@@ -22,6 +22,7 @@
 #include "gui/Interaction.h"
 #include "gui/widgets/FormWindow.h"
 #include "gui/widgets/ListView.h"
+#include "gui/widgets/PictureButton.h"
 #include "gui/widgets/StatusBar.h"
 #include "gui/widgets/Timer.h"
 #include "runtime/ConsoleColouring.h"
@@ -59,21 +60,13 @@ void SetWindowSizeLimits(QWidget* window, int minW, int minH, int maxW, int maxH
 
 void attachToolTips()
 {
-    struct Tip {
-        const char* unit;
-        const char* text;
-    };
-    static const Tip tips[] = {
-        {"图形按钮_刷新文件管理列表", "刷新当前文件列表"},
-        {"图形按钮_仪表盘刷新IP地址", "重新获取IP地址"},
-        {"选择框_d64模式", "使用64位模式运行,提升性能,仅支持64位Java"},
-        {"选择框_dfml模式", "使用兼容模式,无法正常使用控制台或发送命令时使用!"},
-        {"选择框_文本上色", "开启后控制台文本将一些语句上色处理,更好的反馈信息"},
-        {"选择框_跟随滚动", "开启后控制台文本将自动滚动到最底部"},
-    };
-    for (const Tip& t : tips)
-        if (QWidget* w = form().widget(QString::fromUtf8(t.unit)))
-            w->setToolTip(QString::fromUtf8(t.text));
+    gui::Form& f = form();
+    f[kRefreshFilesButton]->setToolTip(u"刷新当前文件列表"_s);
+    f[kRefreshAddressButton]->setToolTip(u"重新获取IP地址"_s);
+    f[kD64Box]->setToolTip(u"使用64位模式运行,提升性能,仅支持64位Java"_s);
+    f[kDfmlBox]->setToolTip(u"使用兼容模式,无法正常使用控制台或发送命令时使用!"_s);
+    f[kColouringBox]->setToolTip(u"开启后控制台文本将一些语句上色处理,更好的反馈信息"_s);
+    f[kFollowScrollBox]->setToolTip(u"开启后控制台文本将自动滚动到最底部"_s);
 }
 
 void showFirstRunMessage()
@@ -142,7 +135,7 @@ void addTrayIcon(GlobalObjects* g, QWidget* w)
     // while the settings were applied.
     QObject::connect(g->trayIcon.get(), &TrayIcon::balloonWithoutTray, w, [](const QString&, const QString& text) {
         if (gui::Form* mf = app::mainForm())
-            mf->statusBar(u"状态条_信息"_s)->setSectionText(1, QString(text).replace(u"\r\n"_s, u" "_s));
+            (*mf)[kStatusBar]->setSectionText(1, QString(text).replace(u"\r\n"_s, u" "_s));
     });
     g->trayIcon->AddTrayIcon(w, TrayTipText());
     g->trayIcon->HookTrayOwner([](int message) { OnTrayIconMouse(message); }, true);
@@ -163,8 +156,8 @@ void hookTaskbarButton(GlobalObjects* g, QWidget* w)
 
 void applyListStyles(gui::Form& f)
 {
-    for (const char* list : {"超级列表框_插件列表", "超级列表框_模组列表", "超级列表框_计划任务", "超级列表框_玩家列表"})
-        ApplyExplorerListStyle(f.list(QString::fromUtf8(list)));
+    for (const gui::ListRef list : {kPluginList, kModList, kTaskList, kPlayerList})
+        ApplyExplorerListStyle(f[list]);
 }
 
 // The cell colours of the plugin and mod lists.
@@ -172,9 +165,9 @@ void bindListCellColours(GlobalObjects* g, gui::Form& f, QWidget* w)
 {
     if (!g || !g->pluginListColours || !g->modListColours)
         return;
-    g->pluginListColours->BindListView(w, f.list(u"超级列表框_插件列表"_s));
+    g->pluginListColours->BindListView(w, f[kPluginList]);
     g->pluginListColours->HookListView();
-    g->modListColours->BindListView(w, f.list(u"超级列表框_模组列表"_s));
+    g->modListColours->BindListView(w, f[kModList]);
     g->modListColours->HookListView();
 }
 
@@ -182,7 +175,7 @@ void buildConsoleStyles(GlobalObjects* g, gui::Form& f)
 {
     if (g)
         g->consoleStyle = BuildConsoleDefaultStyle();
-    RebuildConsoleKeywordStyles(f.checkBox(u"选择框_文本上色"_s)->isChecked());
+    RebuildConsoleKeywordStyles(f[kColouringBox]->isChecked());
 }
 
 // Server properties, tasks, the dashboard, the tip and the slogan.
@@ -197,8 +190,8 @@ void fillPages(gui::Form& f)
 
 void startTaskCountdown(gui::Form& f)
 {
-    if (f.list(u"超级列表框_计划任务"_s)->rowCount() > 0)
-        f.timer(u"时钟_计划任务"_s)->setPeriod(1000);
+    if (f[kTaskList]->rowCount() > 0)
+        f[kTaskTimer]->setPeriod(1000);
 }
 
 // Both are asynchronous requests.
@@ -240,7 +233,7 @@ void HideToTrayOnMinimise()
     const bool trayShown = g && g->trayIcon && g->trayIcon->isShown();
     // Only with an icon to come back through: without a notification area the
     // window stays minimised on the taskbar.
-    if (!f->checkBox(u"选择框_禁止托盘"_s)->isChecked() && (w->windowState() & Qt::WindowMinimized) && trayShown)
+    if (!(*f)[kNoTrayBox]->isChecked() && (w->windowState() & Qt::WindowMinimized) && trayShown)
         w->hide();
 }
 
@@ -250,10 +243,10 @@ void OnTrayIconMouse(int message)
     if (!f)
         return;
     if (message == TrayIcon::kLeftButtonUp) {
-        if (!f->checkBox(u"选择框_禁止托盘"_s)->isChecked())
+        if (!(*f)[kNoTrayBox]->isChecked())
             ShowMainWindow();
     } else if (message == TrayIcon::kRightButtonUp) {
-        gui::popupMenu(f->popup(u"托盘菜单"_s));
+        gui::popupMenu((*f)[kTrayMenu]);
     }
 }
 
@@ -272,7 +265,7 @@ void ApplyExplorerListStyle(gui::ListView* list)
 
 void ApplyCustomSubtitle()
 {
-    const QString subtitle = form().edit(u"编辑框_自定义副标题"_s)->text();
+    const QString subtitle = form()[kSubtitleEdit]->text();
     form().window()->setWindowTitle(SubtitleWindowTitle(subtitle));
     WriteSetting(setting::kSubtitle, subtitle);
 }

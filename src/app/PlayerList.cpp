@@ -25,7 +25,7 @@ constexpr int kConsoleWidthAlone = 823;
 
 gui::ListView* playerList(gui::Form& f)
 {
-    return f.list(u"超级列表框_玩家列表"_s);
+    return f[kPlayerList];
 }
 
 // The player list's rows as a list of names, for the join and leave rule.
@@ -61,7 +61,7 @@ void ShowPlayerMenu()
     gui::ListView* list = playerList(*f);
     const int row = list->selectedRow();
     if (row >= 0 && !list->cell(row, 0).isEmpty())
-        gui::popupMenu(f->popup(u"玩家列表"_s));
+        gui::popupMenu((*f)[kPlayerMenu]);
 }
 
 void TogglePlayerList()
@@ -69,8 +69,8 @@ void TogglePlayerList()
     gui::Form* f = app::mainForm();
     if (!f)
         return;
-    const bool shown = f->checkBox(u"选择框_玩家列表"_s)->isChecked();
-    gui::LogView* box = f->richEdit(u"超级编辑框_回显文本"_s);
+    const bool shown = (*f)[kPlayerListBox]->isChecked();
+    gui::LogView* box = (*f)[kConsoleBox];
     box->resize(shown ? kConsoleWidthWithList : kConsoleWidthAlone, box->height());
     playerList(*f)->setVisible(shown);
 }
@@ -78,8 +78,8 @@ void TogglePlayerList()
 void FollowConsoleScroll()
 {
     gui::Form* f = app::mainForm();
-    if (f && f->checkBox(u"选择框_跟随滚动"_s)->isChecked())
-        f->richEdit(u"超级编辑框_回显文本"_s)->scrollToEnd();
+    if (f && (*f)[kFollowScrollBox]->isChecked())
+        (*f)[kConsoleBox]->scrollToEnd();
 }
 
 void InstallConsoleHandlers(gui::EventRegistry& r)
@@ -89,7 +89,7 @@ void InstallConsoleHandlers(gui::EventRegistry& r)
     r.on(kPlayerListBox, ev::Click, [] { TogglePlayerList(); });
     r.on(kColouringBox, ev::Click, [] {
         if (gui::Form* f = app::mainForm())
-            RebuildConsoleKeywordStyles(f->checkBox(u"选择框_文本上色"_s)->isChecked());
+            RebuildConsoleKeywordStyles((*f)[kColouringBox]->isChecked());
     });
     for (const PlayerMenuCommand& command : PlayerMenuCommands()) {
         const QString prefix = command.prefix;

@@ -24,7 +24,7 @@ constexpr quint32 kTypedColour = 0;
 
 QLineEdit* sendBox()
 {
-    return app::mainForm()->edit(u"编辑框_发送消息"_s);
+    return (*app::mainForm())[kSendBox];
 }
 
 bool showsHint(QLineEdit* box)
@@ -50,7 +50,7 @@ void SendConsoleCommand()
         return;
     QLineEdit* box = sendBox();
     const QString input = showsHint(box) ? QString() : box->text();
-    QComboBox* quick = f->combo(u"组合框_快捷命令"_s);
+    QComboBox* quick = (*f)[kQuickCommandCombo];
     const int q = quick->currentIndex();
     const QString command = q > 0 ? quick->itemText(q) + u" "_s + input : input;
     GlobalObjects* g = Globals();
@@ -106,7 +106,7 @@ void OnSendBoxFocus()
 
 void OnQuickCommandChanged()
 {
-    QComboBox* quick = app::mainForm()->combo(u"组合框_快捷命令"_s);
+    QComboBox* quick = (*app::mainForm())[kQuickCommandCombo];
     if (quick->currentText() == u"如何自定义快捷命令"_s) {
         ShellOpen(QString::fromUtf8(maker::kQuickCommandDocs));
         quick->setCurrentIndex(0);

@@ -20,6 +20,55 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+struct KeyUnit {
+    QStringView key;
+    PropertyUnit unit;
+};
+
+// In the order of PropertyControls().
+const KeyUnit kKeyUnits[] = {
+    {u"level-seed", forms::kSeedEdit},
+    {u"server-port", forms::kServerPortEdit},
+    {u"spawn-protection", forms::kSpawnProtectionEdit},
+    {u"level-name", forms::kLevelNameEdit},
+    {u"max-world-size", forms::kWorldSizeEdit},
+    {u"max-players", forms::kPlayerLimitEdit},
+    {u"max-build-height", forms::kBuildHeightEdit},
+    {u"motd", forms::kMotdEdit},
+    {u"gamemode", forms::kGameModeCombo},
+    {u"difficulty", forms::kDifficultyCombo},
+    {u"level-type", forms::kLevelTypeCombo},
+    {u"allow-flight", forms::kAllowFlightCombo},
+    {u"spawn-animals", forms::kSpawnAnimalsCombo},
+    {u"spawn-monsters", forms::kSpawnMonstersCombo},
+    {u"spawn-npcs", forms::kSpawnNpcsCombo},
+    {u"generate-structures", forms::kStructuresCombo},
+    {u"allow-nether", forms::kNetherCombo},
+    {u"pvp", forms::kPvpCombo},
+    {u"hardcore", forms::kHardcoreCombo},
+    {u"online-mode", forms::kOnlineModeCombo},
+    {u"white-list", forms::kWhiteListCombo},
+    {u"enable-command-block", forms::kCommandBlockCombo},
+    {u"announce-player-achievements", forms::kAchievementsCombo},
+    {u"rcon.port", forms::kRconPortEdit},
+    {u"rcon.password", forms::kRconPasswordEdit},
+    {u"enable-rcon", forms::kRconStateCombo},
+};
+
+QLineEdit* editOf(gui::Form& f, const PropertyControl& control)
+{
+    const PropertyUnit* unit = PropertyUnitOf(control.key);
+    const gui::EditRef* edit = unit ? std::get_if<gui::EditRef>(unit) : nullptr;
+    return edit ? f[*edit] : nullptr;
+}
+
+QComboBox* comboOf(gui::Form& f, const PropertyControl& control)
+{
+    const PropertyUnit* unit = PropertyUnitOf(control.key);
+    const gui::ComboRef* combo = unit ? std::get_if<gui::ComboRef>(unit) : nullptr;
+    return combo ? f[*combo] : nullptr;
+}
+
 // The format the radios stand at; nothing when neither is checked.
 std::optional<PropertiesFormat> checkedFormat(gui::Form& f)
 {
@@ -39,27 +88,31 @@ void fillControl(gui::Form& f, const PropertyControl& control, const QString& va
                  std::optional<PropertiesFormat> format)
 {
     if (control.kind == PropertyControlKind::Text) {
-        f.edit(control.unit)->setText(value);
+        if (QLineEdit* edit = editOf(f, control))
+            edit->setText(value);
         return;
     }
     if (followsFormat(control.kind) && !format)
         return;
     const std::optional<int> selection =
         SelectionForPropertyValue(control.kind, value, format.value_or(PropertiesFormat::English));
-    if (selection)
-        f.combo(control.unit)->setCurrentIndex(*selection);
+    QComboBox* combo = comboOf(f, control);
+    if (selection && combo)
+        combo->setCurrentIndex(*selection);
 }
 
 // The value a control's current state writes; nothing when it has none.
 std::optional<QString> controlValue(gui::Form& f, const PropertyControl& control)
 {
-    if (control.kind == PropertyControlKind::Text)
-        return f.edit(control.unit)->text();
+    if (control.kind == PropertyControlKind::Text) {
+        const QLineEdit* edit = editOf(f, control);
+        return edit ? std::optional<QString>(edit->text()) : std::nullopt;
+    }
     const std::optional<PropertiesFormat> format = checkedFormat(f);
-    if (followsFormat(control.kind) && !format)
+    const QComboBox* combo = comboOf(f, control);
+    if ((followsFormat(control.kind) && !format) || !combo)
         return std::nullopt;
-    return PropertyValueForSelection(control.kind, f.combo(control.unit)->currentIndex(),
-                                     format.value_or(PropertiesFormat::English));
+    return PropertyValueForSelection(control.kind, combo->currentIndex(), format.value_or(PropertiesFormat::English));
 }
 
 void onControlChanged(gui::Form& f, const PropertyControl& control)
@@ -101,6 +154,14 @@ void toggleRconPassword(gui::Form& f)
 
 } // namespace
 
+const PropertyUnit* PropertyUnitOf(QStringView key)
+{
+    for (const KeyUnit& entry : kKeyUnits)
+        if (entry.key == key)
+            return &entry.unit;
+    return nullptr;
+}
+
 void LoadServerProperties(gui::Form& f)
 {
     ShowServerIconState(f);
@@ -125,9 +186,16 @@ bool SaveServerProperty(const QString& key, const QString& value, int mode, cons
 void InstallServerPropertiesHandlers(gui::EventRegistry& r)
 {
     for (const PropertyControl& control : PropertyControls()) {
-        if (control.unit == forms::kPlayerLimitEdit.text())
-            continue;  // the launch settings' own handler
-        r.on(control.unit, gui::ev::Changed, [control](gui::Form& f) { onControlChanged(f, control); });
+        const PropertyUnit* unit = PropertyUnitOf(control.key);
+        if (!unit)
+            continue;
+        std::visit(
+            [&r, &control](auto ref) {
+                if (ref.text() == forms::kPlayerLimitEdit.text())
+                    return;  // the launch settings' own handler
+                r.on(ref, gui::ev::Changed, [control](gui::Form& f) { onControlChanged(f, control); });
+            },
+            *unit);
     }
     r.on(forms::kShowRconPasswordButton, gui::ev::Click, [](gui::Form& f) { toggleRconPassword(f); });
     r.on(forms::kEnglishFormatRadio, gui::ev::Click, [] { chooseFormat(PropertiesFormat::English); });

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "gui/UnitRef.h"
+
 #include <QString>
+#include <QStringView>
+
+#include <variant>
 
 namespace gui {
 class EventRegistry;
@@ -9,6 +14,13 @@ class Form;
 
 // The server.properties editor: page 2 of the main tabs, the RCON group of
 // the toolbox and the value format radios of the launcher settings page.
+
+// The editor's unit of one server.properties key: an edit box for a text
+// value, a combo box for a choice.
+using PropertyUnit = std::variant<gui::EditRef, gui::ComboRef>;
+
+// The unit of a key of PropertyControls(); nullptr for any other key.
+const PropertyUnit* PropertyUnitOf(QStringView key);
 
 // Makes server.properties from the template when it is missing, reads it and
 // fills every editor control from it. Filling fires no handler, so loading

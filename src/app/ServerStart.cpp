@@ -6,6 +6,7 @@
 #include "app/RunControls.h"
 #include "core/FileSaving.h"
 #include "core/ProgramFolder.h"
+#include "forms/MainWindowUnits.h"
 #include "gui/Form.h"
 #include "gui/Interaction.h"
 #include "gui/widgets/FormWindow.h"
@@ -31,14 +32,14 @@ LaunchInputs LaunchInputsFromWindow()
 {
     gui::Form& f = *app::mainForm();
     LaunchInputs in;
-    in.javaEntry = f.combo(u"组合框_Java列表"_s)->currentText();
-    in.d64 = f.checkBox(u"选择框_d64模式"_s)->isChecked();
-    in.dfml = f.checkBox(u"选择框_dfml模式"_s)->isChecked();
-    in.extraParameters = f.edit(u"编辑框_额外启动参数"_s)->text();
-    in.maxMemory = f.edit(u"编辑框_最大内存"_s)->text();
-    in.minMemory = f.edit(u"编辑框_最小内存"_s)->text();
-    in.memoryUnit = f.combo(u"组合框_内存单位"_s)->currentText();
-    QComboBox* cores = f.combo(u"组合框_服务端核心列表"_s);
+    in.javaEntry = f[forms::kJavaList]->currentText();
+    in.d64 = f[forms::kD64Box]->isChecked();
+    in.dfml = f[forms::kDfmlBox]->isChecked();
+    in.extraParameters = f[forms::kExtraParametersEdit]->text();
+    in.maxMemory = f[forms::kMaxMemoryEdit]->text();
+    in.minMemory = f[forms::kMinMemoryEdit]->text();
+    in.memoryUnit = f[forms::kMemoryUnitCombo]->currentText();
+    QComboBox* cores = f[forms::kCoreList];
     in.coreIndex = cores->currentIndex();
     in.coreEntry = cores->currentText();
     return in;

@@ -57,10 +57,10 @@ void setAlwaysOnTop(bool on)
         w->show();
 }
 
-void checkOne(const QString& checked, const QString& unchecked)
+void checkOne(gui::RadioRef checked, gui::RadioRef unchecked)
 {
-    form().radio(checked)->setChecked(true);
-    form().radio(unchecked)->setChecked(false);
+    form()[checked]->setChecked(true);
+    form()[unchecked]->setChecked(false);
 }
 
 // The steps of LoadSettings, in the order it takes them.
@@ -76,14 +76,14 @@ void reportUnusableFile()
 // The directory tree's buttons, then (read again) the box that shows them.
 void loadFileTreeFold(gui::Form& f)
 {
-    f.tree(u"树型框_目录结构图"_s)->setRootIsDecorated(ReadSetting(setting::kFileTreeFold));
-    f.checkBox(u"选择框_结构图显示加减框"_s)->setChecked(ReadSetting(setting::kFileTreeFold));
+    f[kDirectoryTree]->setRootIsDecorated(ReadSetting(setting::kFileTreeFold));
+    f[kTreeButtonsBox]->setChecked(ReadSetting(setting::kFileTreeFold));
 }
 
 void loadFilePage(gui::Form& f)
 {
     const int page = ReadSetting(setting::kFilePage);
-    f.tab(u"选择夹_文件管理"_s)->setCurrentIndex(page);
+    f[kFileTabs]->setCurrentIndex(page);
     switch (page) {
     case 0:
     case 3: ListPlugins(false); break;
@@ -97,9 +97,9 @@ void loadFilePage(gui::Form& f)
 void loadCountdownSaveType(gui::Form& f)
 {
     switch (ReadSetting(setting::kCountdownSaveType)) {
-    case CountdownSaveType::KeepAll: f.radio(u"单选框_计划任务_保留全部时间"_s)->setChecked(true); break;
-    case CountdownSaveType::ResetAll: f.radio(u"单选框_计划任务_全部重新计时"_s)->setChecked(true); break;
-    case CountdownSaveType::KeepPaused: f.radio(u"单选框_计划任务_保留暂停时间"_s)->setChecked(true); break;
+    case CountdownSaveType::KeepAll: f[kKeepAllRadio]->setChecked(true); break;
+    case CountdownSaveType::ResetAll: f[kResetAllRadio]->setChecked(true); break;
+    case CountdownSaveType::KeepPaused: f[kKeepPausedRadio]->setChecked(true); break;
     }
 }
 
@@ -109,7 +109,7 @@ void loadCore(gui::Form& f)
     const QString core = ReadSetting(setting::kCoreName);
     const QString defaultCore = DefaultValue(setting::kCoreName);
     if (!QFileInfo::exists(ServerFolder() + core) && core != defaultCore) {
-        f.combo(u"组合框_服务端核心列表"_s)->setCurrentIndex(0);
+        f[kCoreList]->setCurrentIndex(0);
         ShowBalloon(u"提示"_s, u"原自定义核心已不存在与服务端文件夹中,已切换为默认Start.jar核心"_s, BalloonError, 0);
         WriteSetting(setting::kCoreName, defaultCore);
     } else {
@@ -120,17 +120,17 @@ void loadCore(gui::Form& f)
 // Extra parameters, the two modes and the memory sizes.
 void loadLaunchOptions(gui::Form& f)
 {
-    f.edit(u"编辑框_额外启动参数"_s)->setText(ReadSetting(setting::kCoreParameter));
-    f.checkBox(u"选择框_d64模式"_s)->setChecked(ReadSetting(setting::kModeD64));
-    f.checkBox(u"选择框_dfml模式"_s)->setChecked(ReadSetting(setting::kModeDfml));
-    f.edit(u"编辑框_最大内存"_s)->setText(MemoryValueFromSetting(ReadSetting(setting::kMaxMemory)));
-    f.edit(u"编辑框_最小内存"_s)->setText(MemoryValueFromSetting(ReadSetting(setting::kMinMemory)));
+    f[kExtraParametersEdit]->setText(ReadSetting(setting::kCoreParameter));
+    f[kD64Box]->setChecked(ReadSetting(setting::kModeD64));
+    f[kDfmlBox]->setChecked(ReadSetting(setting::kModeDfml));
+    f[kMaxMemoryEdit]->setText(MemoryValueFromSetting(ReadSetting(setting::kMaxMemory)));
+    f[kMinMemoryEdit]->setText(MemoryValueFromSetting(ReadSetting(setting::kMinMemory)));
 }
 
 // Exactly "G" selects G.
 void loadMemoryUnit(gui::Form& f)
 {
-    f.combo(u"组合框_内存单位"_s)->setCurrentIndex(ReadSetting(setting::kMemoryUnit) == u"G"_s ? 1 : 0);
+    f[kMemoryUnitCombo]->setCurrentIndex(ReadSetting(setting::kMemoryUnit) == u"G"_s ? 1 : 0);
 }
 
 // The defined list stays unless the file names any commands.
@@ -139,7 +139,7 @@ void loadQuickCommands(gui::Form& f)
     const QString commands = ReadSetting(setting::kQuickCommands);
     if (commands.isEmpty())
         return;
-    QComboBox* quick = f.combo(u"组合框_快捷命令"_s);
+    QComboBox* quick = f[kQuickCommandCombo];
     quick->clear();
     for (const QString& piece : SplitText(commands, u";"_s))
         if (!piece.isEmpty())
@@ -151,9 +151,9 @@ void loadQuickCommands(gui::Form& f)
 void loadWindowBehaviour(gui::Form& f)
 {
     setAlwaysOnTop(ReadSetting(setting::kAlwaysOnTop));
-    f.checkBox(u"选择框_窗口置顶"_s)->setChecked(ReadSetting(setting::kAlwaysOnTop));
-    f.checkBox(u"选择框_禁止托盘"_s)->setChecked(ReadSetting(setting::kNoTray));
-    gui::CheckBox* openRun = f.checkBox(u"选择框_启动自动开服"_s);
+    f[kAlwaysOnTopBox]->setChecked(ReadSetting(setting::kAlwaysOnTop));
+    f[kNoTrayBox]->setChecked(ReadSetting(setting::kNoTray));
+    gui::CheckBox* openRun = f[kOpenRunBox];
     openRun->setChecked(ReadSetting(setting::kOpenRun));
     if (openRun->isChecked()) {
         // Started once the window's created handler has finished, so the tray
@@ -166,18 +166,18 @@ void loadWindowBehaviour(gui::Form& f)
 void loadPropertiesFormat()
 {
     if (ReadSetting(setting::kPropertiesFormat) == PropertiesFormat::Numeric)
-        checkOne(u"单选框_数字格式配置文件"_s, u"单选框_英文格式配置文件"_s);
+        checkOne(kNumberFormatRadio, kEnglishFormatRadio);
     else
-        checkOne(u"单选框_英文格式配置文件"_s, u"单选框_数字格式配置文件"_s);
+        checkOne(kEnglishFormatRadio, kNumberFormatRadio);
 }
 
 // The encoding of commands sent to the server.
 void loadCommandEncoding()
 {
     if (ReadSetting(setting::kCommandEncoding) == CommandEncoding::Gbk)
-        checkOne(u"单选框_使用GB2312编码"_s, u"单选框_使用UTF8编码"_s);
+        checkOne(kGbkRadio, kUtf8Radio);
     else
-        checkOne(u"单选框_使用UTF8编码"_s, u"单选框_使用GB2312编码"_s);
+        checkOne(kUtf8Radio, kGbkRadio);
 }
 
 void loadSubtitle(gui::Form& f)
@@ -186,7 +186,7 @@ void loadSubtitle(gui::Form& f)
     if (subtitle.isEmpty())
         return;
     f.window()->setWindowTitle(SubtitleWindowTitle(subtitle));
-    f.edit(u"编辑框_自定义副标题"_s)->setText(subtitle);
+    f[kSubtitleEdit]->setText(subtitle);
 }
 
 } // namespace
@@ -211,30 +211,30 @@ void LoadSettings()
 
 namespace {
 
-bool checked(const QString& box)
+bool checked(gui::CheckBoxRef box)
 {
-    return form().checkBox(box)->isChecked();
+    return form()[box]->isChecked();
 }
 
 void writeCountdownSaveType()
 {
     CountdownSaveType value = CountdownSaveType::KeepPaused;
-    if (form().radio(u"单选框_计划任务_保留暂停时间"_s)->isChecked())
+    if (form()[kKeepPausedRadio]->isChecked())
         value = CountdownSaveType::KeepPaused;
-    else if (form().radio(u"单选框_计划任务_保留全部时间"_s)->isChecked())
+    else if (form()[kKeepAllRadio]->isChecked())
         value = CountdownSaveType::KeepAll;
-    else if (form().radio(u"单选框_计划任务_全部重新计时"_s)->isChecked())
+    else if (form()[kResetAllRadio]->isChecked())
         value = CountdownSaveType::ResetAll;
     WriteSetting(setting::kCountdownSaveType, value);
 }
 
 // The two mode boxes exclude each other; both states are stored on every click.
-void writeModes(const QString& clicked, const QString& other, bool d64First)
+void writeModes(gui::CheckBoxRef clicked, gui::CheckBoxRef other, bool d64First)
 {
     if (checked(clicked))
-        form().checkBox(other)->setChecked(false);
-    const bool d64 = checked(u"选择框_d64模式"_s);
-    const bool dfml = checked(u"选择框_dfml模式"_s);
+        form()[other]->setChecked(false);
+    const bool d64 = checked(kD64Box);
+    const bool dfml = checked(kDfmlBox);
     if (d64First) {
         WriteSetting(setting::kModeD64, d64);
         WriteSetting(setting::kModeDfml, dfml);
@@ -246,27 +246,27 @@ void writeModes(const QString& clicked, const QString& other, bool d64First)
 
 void showFilePage(int page)
 {
-    form().checkBox(u"选择框_结构图显示加减框"_s)->setVisible(page == 2);
+    form()[kTreeButtonsBox]->setVisible(page == 2);
     if (page == 0) {
         ListPlugins(false);
     } else if (page == 1) {
         RefreshModList(false);
     } else {
-        form().tab(u"选择夹_文件管理"_s)->setCurrentIndex(2);
+        form()[kFileTabs]->setCurrentIndex(2);
         ReloadDirectoryTree(form());
     }
     WriteSetting(setting::kFilePage, page);
 }
 
 // A box's click stores its new state.
-void writeBox(const QString& box, const Setting<bool>& stored)
+void writeBox(gui::CheckBoxRef box, const Setting<bool>& stored)
 {
     WriteSetting(stored, checked(box));
 }
 
-void writeEdit(const QString& edit, const Setting<QString>& stored)
+void writeEdit(gui::EditRef edit, const Setting<QString>& stored)
 {
-    WriteSetting(stored, form().edit(edit)->text());
+    WriteSetting(stored, form()[edit]->text());
 }
 
 } // namespace
@@ -277,32 +277,32 @@ void InstallSettingsHandlers(gui::EventRegistry& r)
         r.on(radio, ev::Click, [] { writeCountdownSaveType(); });
     r.on(kGbkRadio, ev::Click, [] { WriteSetting(setting::kCommandEncoding, CommandEncoding::Gbk); });
     r.on(kUtf8Radio, ev::Click, [] { WriteSetting(setting::kCommandEncoding, CommandEncoding::Utf8); });
-    r.on(kNoTrayBox, ev::Click, [] { writeBox(u"选择框_禁止托盘"_s, setting::kNoTray); });
-    r.on(kOpenRunBox, ev::Click, [] { writeBox(u"选择框_启动自动开服"_s, setting::kOpenRun); });
+    r.on(kNoTrayBox, ev::Click, [] { writeBox(kNoTrayBox, setting::kNoTray); });
+    r.on(kOpenRunBox, ev::Click, [] { writeBox(kOpenRunBox, setting::kOpenRun); });
     r.on(kAlwaysOnTopBox, ev::Click, [] {
-        const bool on = checked(u"选择框_窗口置顶"_s);
+        const bool on = checked(kAlwaysOnTopBox);
         setAlwaysOnTop(on);
         WriteSetting(setting::kAlwaysOnTop, on);
     });
     r.on(kTreeButtonsBox, ev::Click, [] {
-        const bool on = checked(u"选择框_结构图显示加减框"_s);
-        form().tree(u"树型框_目录结构图"_s)->setRootIsDecorated(on);
+        const bool on = checked(kTreeButtonsBox);
+        form()[kDirectoryTree]->setRootIsDecorated(on);
         WriteSetting(setting::kFileTreeFold, on);
     });
-    r.on(kDfmlBox, ev::Click, [] { writeModes(u"选择框_dfml模式"_s, u"选择框_d64模式"_s, false); });
-    r.on(kD64Box, ev::Click, [] { writeModes(u"选择框_d64模式"_s, u"选择框_dfml模式"_s, true); });
-    r.on(kMinMemoryEdit, ev::Changed, [] { writeEdit(u"编辑框_最小内存"_s, setting::kMinMemory); });
-    r.on(kMaxMemoryEdit, ev::Changed, [] { writeEdit(u"编辑框_最大内存"_s, setting::kMaxMemory); });
-    r.on(kExtraParametersEdit, ev::Changed, [] { writeEdit(u"编辑框_额外启动参数"_s, setting::kCoreParameter); });
+    r.on(kDfmlBox, ev::Click, [] { writeModes(kDfmlBox, kD64Box, false); });
+    r.on(kD64Box, ev::Click, [] { writeModes(kD64Box, kDfmlBox, true); });
+    r.on(kMinMemoryEdit, ev::Changed, [] { writeEdit(kMinMemoryEdit, setting::kMinMemory); });
+    r.on(kMaxMemoryEdit, ev::Changed, [] { writeEdit(kMaxMemoryEdit, setting::kMaxMemory); });
+    r.on(kExtraParametersEdit, ev::Changed, [] { writeEdit(kExtraParametersEdit, setting::kCoreParameter); });
     r.on(kMemoryUnitCombo, ev::Changed,
-         [] { WriteSetting(setting::kMemoryUnit, form().combo(u"组合框_内存单位"_s)->currentText()); });
+         [] { WriteSetting(setting::kMemoryUnit, form()[kMemoryUnitCombo]->currentText()); });
     r.on(kCoreList, ev::Changed, [] {
-        QComboBox* cores = form().combo(u"组合框_服务端核心列表"_s);
+        QComboBox* cores = form()[kCoreList];
         WriteSetting(setting::kCoreName,
                      cores->currentIndex() == 0 ? DefaultValue(setting::kCoreName) : cores->currentText());
     });
     r.on(kJavaList, ev::Changed, [] {
-        QComboBox* javas = form().combo(u"组合框_Java列表"_s);
+        QComboBox* javas = form()[kJavaList];
         WriteSetting(setting::kJavaPath, javas->currentIndex() == 0 ? QString() : javas->currentText());
     });
     r.on(kPluginsPageLink, ev::LeftDown, [] { showFilePage(0); });

@@ -2,6 +2,7 @@
 
 #include "app/Launcher.h"
 #include "core/ProgramFolder.h"
+#include "forms/MainWindowUnits.h"
 #include "gui/Form.h"
 #include "app/RunControls.h"
 #include "app/ServerStart.h"
@@ -17,9 +18,9 @@ bool GenerateStartScript(int kind)
     if (!f || (kind != 0 && kind != 1))
         return false;
     StartScriptChoices choices;
-    choices.memory = f->checkBox(u"选择框_工具箱_输出内存设置"_s)->isChecked();
-    choices.extra = f->checkBox(u"选择框_工具箱_输出额外参数"_s)->isChecked();
-    choices.mode = f->checkBox(u"选择框_工具箱_输出模式参数"_s)->isChecked();
+    choices.memory = (*f)[forms::kScriptMemoryBox]->isChecked();
+    choices.extra = (*f)[forms::kScriptExtraBox]->isChecked();
+    choices.mode = (*f)[forms::kScriptModeBox]->isChecked();
     const LaunchInputs inputs = LaunchInputsFromWindow();
     const bool batch = kind == 0;
     const auto bytes = batch ? BatchStartScript(inputs, choices) : ShellStartScript(inputs, choices);

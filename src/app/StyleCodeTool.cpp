@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <iterator>
+
 namespace {
 int selectedPrefix(gui::Form& form)
 {
@@ -41,16 +43,19 @@ void InstallStyleCodeHandlers(gui::EventRegistry& r)
 {
     r.on(forms::kStylePrefixCombo, gui::ev::Changed, [](gui::Form& f) { ShowStylePrefix(f); });
     r.on(forms::kStylePrefixButton, gui::ev::Click, [](gui::Form& f) { CopyStylePrefix(f); });
-    for (const StyleFormatCode& format : kStyleFormatCodes) {
-        const QChar code = format.code;
-        r.on(format.unit.toString(), gui::ev::Click, [code](gui::Form& f) { CopyStyleCode(f, code); });
+    static_assert(std::size(forms::kStyleFormatButtons) == kStyleFormatCodes.size());
+    static_assert(std::size(forms::kStyleSwatches) == kStyleColourCodes.size());
+    for (size_t i = 0; i < kStyleFormatCodes.size(); ++i) {
+        const QChar code = kStyleFormatCodes[i].code;
+        r.on(forms::kStyleFormatButtons[i], gui::ev::Click, [code](gui::Form& f) { CopyStyleCode(f, code); });
     }
     // A swatch copies when the left button comes up over it: a press that is
     // dragged off the swatch before the release copies nothing.
-    for (const StyleColourCode& swatch : kStyleColourCodes) {
-        const QChar code = swatch.code;
-        r.on(swatch.unit.toString(), gui::ev::LeftUp, gui::EventRegistry::Handler([code](gui::UnitEvent& e) {
-            const QLabel* label = e.form ? e.form->label(e.unit) : nullptr;
+    for (size_t i = 0; i < kStyleColourCodes.size(); ++i) {
+        const QChar code = kStyleColourCodes[i].code;
+        const gui::LabelRef swatch = forms::kStyleSwatches[i];
+        r.on(swatch, gui::ev::LeftUp, gui::EventRegistry::Handler([code, swatch](gui::UnitEvent& e) {
+            const QLabel* label = e.form ? (*e.form)[swatch] : nullptr;
             if (label && label->rect().contains(e.position))
                 CopyStyleCode(*e.form, code);
         }));

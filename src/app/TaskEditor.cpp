@@ -3,6 +3,7 @@
 #include "app/GlobalObjects.h"
 #include "app/Launcher.h"
 #include "core/TextEncoding.h"
+#include "forms/MainWindowUnits.h"
 #include "gui/Form.h"
 #include "gui/Interaction.h"
 #include "gui/widgets/FormWindow.h"
@@ -39,7 +40,7 @@ void tellUser(gui::Form& f, const QString& text)
 
 void setAddButton(gui::Form& f, const QString& caption, int height)
 {
-    QPushButton* add = f.button(u"按钮_添加任务"_s);
+    QPushButton* add = f[forms::kAddTaskButton];
     add->setText(caption);
     add->resize(add->width(), height);
 }
@@ -58,14 +59,14 @@ void ResetTaskEditor()
         return;
     edited() = {};
     setAddButton(*f, kAddTaskCaption, kAddTaskButtonHeight);
-    f->button(u"按钮_取消修改任务"_s)->hide();
-    QLineEdit* custom = f->edit(u"编辑框_自定义命令任务"_s);
+    (*f)[forms::kCancelTaskEditButton]->hide();
+    QLineEdit* custom = (*f)[forms::kCustomCommandEdit];
     custom->setEnabled(false);
     custom->clear();
-    for (const QString& field : {u"编辑框_计划任务_时"_s, u"编辑框_计划任务_分"_s, u"编辑框_计划任务_秒"_s})
-        f->edit(field)->setText(u"0"_s);
-    f->combo(u"组合框_任务类型"_s)->setCurrentIndex(0);
-    f->checkBox(u"选择框_计划任务_一次性任务"_s)->setChecked(false);
+    for (const gui::EditRef field : {forms::kTaskHoursEdit, forms::kTaskMinutesEdit, forms::kTaskSecondsEdit})
+        (*f)[field]->setText(u"0"_s);
+    (*f)[forms::kTaskKindCombo]->setCurrentIndex(0);
+    (*f)[forms::kOneTimeTaskBox]->setChecked(false);
 }
 
 void AddOrApplyTask()
@@ -75,8 +76,8 @@ void AddOrApplyTask()
     if (!f || !list)
         return;
     // A period of 0 seconds, however it was written, would run the task on every tick.
-    const qint64 period = PeriodSeconds(f->edit(u"编辑框_计划任务_时"_s)->text(), f->edit(u"编辑框_计划任务_分"_s)->text(),
-                                        f->edit(u"编辑框_计划任务_秒"_s)->text());
+    const qint64 period = PeriodSeconds((*f)[forms::kTaskHoursEdit]->text(), (*f)[forms::kTaskMinutesEdit]->text(),
+                                        (*f)[forms::kTaskSecondsEdit]->text());
     if (period <= 0) {
         tellUser(*f, kBadPeriodMessage);
         return;
@@ -84,8 +85,8 @@ void AddOrApplyTask()
     TaskRecord task;
     task.period = QString::number(period);
     task.countdown = task.period;
-    task.content = TaskContentOf(f->combo(u"组合框_任务类型"_s)->currentIndex(), f->edit(u"编辑框_自定义命令任务"_s)->text());
-    task.oneTime = BoolText(f->checkBox(u"选择框_计划任务_一次性任务"_s)->isChecked());
+    task.content = TaskContentOf((*f)[forms::kTaskKindCombo]->currentIndex(), (*f)[forms::kCustomCommandEdit]->text());
+    task.oneTime = BoolText((*f)[forms::kOneTimeTaskBox]->isChecked());
 
     // Change mode: the button shows the apply caption meanwhile.
     if (edited().row >= 0) {
@@ -122,23 +123,23 @@ void FillTaskEditor()
     const TaskRecord task = ReadTaskRow(list, row);
     edited() = {row, QPersistentModelIndex(list->model()->index(row, 0))};
     setAddButton(*f, kApplyTaskCaption, kApplyTaskButtonHeight);
-    f->button(u"按钮_取消修改任务"_s)->show();
+    (*f)[forms::kCancelTaskEditButton]->show();
 
     const int kind = TaskKindOf(task.content);
-    f->combo(u"组合框_任务类型"_s)->setCurrentIndex(kind);
-    QLineEdit* custom = f->edit(u"编辑框_自定义命令任务"_s);
+    (*f)[forms::kTaskKindCombo]->setCurrentIndex(kind);
+    QLineEdit* custom = (*f)[forms::kCustomCommandEdit];
     custom->setEnabled(kind == kCustomCommandKind);
     if (kind == kCustomCommandKind)
         custom->setText(task.content);
-    f->checkBox(u"选择框_计划任务_一次性任务"_s)->setChecked(task.oneTime == kTaskOneTimeYes);
+    (*f)[forms::kOneTimeTaskBox]->setChecked(task.oneTime == kTaskOneTimeYes);
     const PeriodFields fields = SplitPeriod(CellNumber(task.period));
-    f->edit(u"编辑框_计划任务_时"_s)->setText(QString::number(fields.hours));
-    f->edit(u"编辑框_计划任务_分"_s)->setText(QString::number(fields.minutes));
-    f->edit(u"编辑框_计划任务_秒"_s)->setText(QString::number(fields.seconds));
+    (*f)[forms::kTaskHoursEdit]->setText(QString::number(fields.hours));
+    (*f)[forms::kTaskMinutesEdit]->setText(QString::number(fields.minutes));
+    (*f)[forms::kTaskSecondsEdit]->setText(QString::number(fields.seconds));
 }
 
 void OnTaskTypeChanged()
 {
     if (gui::Form* f = app::mainForm())
-        f->edit(u"编辑框_自定义命令任务"_s)->setEnabled(f->combo(u"组合框_任务类型"_s)->currentIndex() == kCustomCommandKind);
+        (*f)[forms::kCustomCommandEdit]->setEnabled((*f)[forms::kTaskKindCombo]->currentIndex() == kCustomCommandKind);
 }

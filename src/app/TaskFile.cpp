@@ -4,6 +4,7 @@
 #include "app/RunControls.h"
 #include "app/TaskList.h"
 #include "core/ProgramFolder.h"
+#include "forms/MainWindowUnits.h"
 #include "gui/Form.h"
 #include "gui/widgets/ListView.h"
 
@@ -29,9 +30,9 @@ CountdownSaveType SelectedCountdownSaveType()
     gui::Form* f = app::mainForm();
     if (!f)
         return CountdownSaveType::KeepPaused;
-    if (f->radio(u"单选框_计划任务_保留全部时间"_s)->isChecked())
+    if ((*f)[forms::kKeepAllRadio]->isChecked())
         return CountdownSaveType::KeepAll;
-    if (f->radio(u"单选框_计划任务_全部重新计时"_s)->isChecked())
+    if ((*f)[forms::kResetAllRadio]->isChecked())
         return CountdownSaveType::ResetAll;
     return CountdownSaveType::KeepPaused;
 }

@@ -2,6 +2,7 @@
 
 #include "app/Launcher.h"
 #include "gui/Colour.h"
+#include "forms/MainWindowUnits.h"
 #include "gui/Form.h"
 #include "gui/widgets/ListView.h"
 
@@ -27,7 +28,7 @@ void markShortPeriod(gui::ListView* list, int row, bool shortPeriod)
 gui::ListView* TaskList()
 {
     gui::Form* f = app::mainForm();
-    return f ? f->list(kTaskListName) : nullptr;
+    return f ? (*f)[forms::kTaskList] : nullptr;
 }
 
 TaskRecord ReadTaskRow(const gui::ListView* list, int row)

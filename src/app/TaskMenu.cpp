@@ -1,6 +1,7 @@
 #include "app/TaskMenu.h"
 
 #include "app/Launcher.h"
+#include "forms/MainWindowUnits.h"
 #include "gui/Form.h"
 #include "gui/Interaction.h"
 #include "gui/widgets/FormWindow.h"
@@ -104,11 +105,11 @@ void ShowTaskMenu()
     const bool isPaused = IsPausedCountdown(list->cell(row, kTaskCountdownColumn));
     // A task without a runnable period is neither resumed nor reset.
     const bool runnable = row < 0 || rowHasRunnablePeriod(row);
-    f->menuItem(kTaskMenuName, u"暂停此任务"_s)->setEnabled(!isPaused);
-    f->menuItem(kTaskMenuName, u"继续此任务"_s)->setEnabled(isPaused && runnable);
-    f->menuItem(kTaskMenuName, u"重置时间"_s)->setEnabled(runnable);
+    (*f)[forms::kPauseTaskItem]->setEnabled(!isPaused);
+    (*f)[forms::kResumeTaskItem]->setEnabled(isPaused && runnable);
+    (*f)[forms::kResetTaskItem]->setEnabled(runnable);
     if (row >= 0)
-        gui::popupMenu(f->popup(kTaskMenuName));
+        gui::popupMenu((*f)[forms::kTaskMenu]);
 }
 
 void DeleteTask()

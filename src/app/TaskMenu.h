@@ -5,7 +5,6 @@
 // The pop-up menu "计划任务管理" of the task list. Each routine acts on the
 // selected row or on all rows and saves the list afterwards.
 
-inline const QString kTaskMenuName = QStringLiteral("计划任务管理");
 inline const QString kDangerTitle = QStringLiteral("危险操作");
 inline const QString kResetAllQuestion = QStringLiteral(
     "注意! 重置全部时间将 不 包 括 已 暂 停 的任务\r\n如果你想重置已暂停的任务请先将其取消暂停\r\n是否重置全部运行中的任务倒计时?");

@@ -2,6 +2,7 @@
 
 #include "app/GlobalObjects.h"
 #include "app/Launcher.h"
+#include "forms/MainWindowUnits.h"
 #include "gui/Form.h"
 #include "gui/widgets/ListView.h"
 #include "gui/widgets/Timer.h"
@@ -23,7 +24,7 @@ namespace {
 gui::Timer* taskTimer()
 {
     gui::Form* f = app::mainForm();
-    return f ? f->timer(kTaskTimerName) : nullptr;
+    return f ? (*f)[forms::kTaskTimer] : nullptr;
 }
 
 bool g_ticking = false;

@@ -35,7 +35,6 @@ enum class PropertyControlKind {
 
 struct PropertyControl
 {
-    QString unit;
     QString key;
     PropertyControlKind kind;
     int searchMode = 0;  // and marker: as the document's SetPropertyValue takes them
@@ -43,7 +42,7 @@ struct PropertyControl
 };
 
 // The 26 property controls, in the order the editor is filled from the file.
-// 编辑框_游戏玩家上限 (max-players) is among them, though its change handler
+// The player limit (max-players) is among them, though its change handler
 // belongs to the launch settings.
 const QList<PropertyControl>& PropertyControls();
 

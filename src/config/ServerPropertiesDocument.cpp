@@ -187,13 +187,13 @@ QByteArray TextBeforeMarker(const QByteArray& text, const QByteArray& marker)
 }
 
 ServerPropertiesDocument::ServerPropertiesDocument(QString path)
-    : m_path(std::move(path))
+    : path_(std::move(path))
 {
 }
 
 ServerPropertiesDocument::Stamp ServerPropertiesDocument::currentStamp() const
 {
-    const QFileInfo info(m_path);
+    const QFileInfo info(path_);
     if (!info.exists())
         return {};
     return {true, info.size(), info.lastModified()};
@@ -201,22 +201,22 @@ ServerPropertiesDocument::Stamp ServerPropertiesDocument::currentStamp() const
 
 void ServerPropertiesDocument::becomeUnusable(const QString& reason)
 {
-    m_text.clear();
-    m_stamp = {};
-    m_state = State::Unusable;
-    m_unusableReason = reason;
+    text_.clear();
+    stamp_ = {};
+    state_ = State::Unusable;
+    unusableReason_ = reason;
 }
 
 bool ServerPropertiesDocument::readFile()
 {
     const Stamp stamp = currentStamp();
-    QFile file(m_path);
-    if (stamp.exists && !QFileInfo(m_path).isDir() && file.open(QIODevice::ReadOnly)) {
+    QFile file(path_);
+    if (stamp.exists && !QFileInfo(path_).isDir() && file.open(QIODevice::ReadOnly)) {
         QByteArray bytes = file.readAll();
         if (file.error() == QFileDevice::NoError) {
-            m_text = std::move(bytes);
-            m_stamp = stamp;
-            m_state = State::Usable;
+            text_ = std::move(bytes);
+            stamp_ = stamp;
+            state_ = State::Usable;
             return true;
         }
     }
@@ -226,46 +226,46 @@ bool ServerPropertiesDocument::readFile()
 
 QString ServerPropertiesDocument::Load()
 {
-    if (!QFileInfo::exists(m_path) && !saveWhole(m_path, DefaultServerProperties()).isEmpty())
+    if (!QFileInfo::exists(path_) && !saveWhole(path_, DefaultServerProperties()).isEmpty())
         becomeUnusable(kServerPropertiesNotCreatedMessage);
     else
         readFile();
-    return isUsable() ? QString() : m_unusableReason;
+    return isUsable() ? QString() : unusableReason_;
 }
 
 QString ServerPropertiesDocument::ReadPropertyValue(const QString& key, int mode, const QString& marker) const
 {
-    return decodeValue(m_text, findValue(m_text, key, mode, marker));
+    return decodeValue(text_, findValue(text_, key, mode, marker));
 }
 
 QString ServerPropertiesDocument::SetPropertyValue(const QString& key, const QString& value, int mode,
                                                    const QString& marker)
 {
-    if (m_state == State::NotLoaded)
+    if (state_ == State::NotLoaded)
         Load();
-    if (m_state != State::Usable)
-        return m_unusableReason;
+    if (state_ != State::Usable)
+        return unusableReason_;
     // Another writer may have rewritten the file since we read it. A file
     // that has gone is made again from the document.
     const Stamp stamp = currentStamp();
-    if (stamp != m_stamp && stamp.exists && !readFile())
-        return m_unusableReason;
+    if (stamp != stamp_ && stamp.exists && !readFile())
+        return unusableReason_;
 
     const QByteArray encoded = encodeValue(value);
-    const ValueSpan span = findValue(m_text, key, mode, marker);
+    const ValueSpan span = findValue(text_, key, mode, marker);
     QByteArray changed;
     if (span.begin < 0) {
-        changed = withLineAppended(m_text, key.toUtf8() + '=' + encoded);
-    } else if (stamp.exists && decodeValue(m_text, span) == decodeEscapes(QString::fromLatin1(encoded))) {
+        changed = withLineAppended(text_, key.toUtf8() + '=' + encoded);
+    } else if (stamp.exists && decodeValue(text_, span) == decodeEscapes(QString::fromLatin1(encoded))) {
         return {};  // the same text: the value keeps its bytes and the file is left alone
     } else {
-        changed = m_text.left(span.begin) + encoded + m_text.mid(span.end);
+        changed = text_.left(span.begin) + encoded + text_.mid(span.end);
     }
-    const QString error = saveWhole(m_path, changed);
+    const QString error = saveWhole(path_, changed);
     if (!error.isEmpty())
         return error;
-    m_text = std::move(changed);
-    m_stamp = currentStamp();
+    text_ = std::move(changed);
+    stamp_ = currentStamp();
     return {};
 }
 

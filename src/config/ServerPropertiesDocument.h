@@ -34,12 +34,12 @@ class ServerPropertiesDocument
 public:
     explicit ServerPropertiesDocument(QString path);
 
-    const QString& path() const { return m_path; }
+    const QString& path() const { return path_; }
     // The file's bytes as last read or written (empty before the first load
     // and after a failed one).
-    const QByteArray& text() const { return m_text; }
+    const QByteArray& text() const { return text_; }
     // A load has read the file and no later read has failed.
-    bool isUsable() const { return m_state == State::Usable; }
+    bool isUsable() const { return state_ == State::Usable; }
 
     // Creates the server folder and the file from the template when the file
     // is missing, then reads it. Returns the status-bar text of what failed,
@@ -75,11 +75,11 @@ private:
     bool readFile();
     void becomeUnusable(const QString& reason);
 
-    QString m_path;
-    QByteArray m_text;
-    State m_state = State::NotLoaded;
-    QString m_unusableReason;  // the status-bar text a refused change gives
-    Stamp m_stamp;
+    QString path_;
+    QByteArray text_;
+    State state_ = State::NotLoaded;
+    QString unusableReason_;  // the status-bar text a refused change gives
+    Stamp stamp_;
 };
 
 // The part of `text` in front of the first `marker` (case-sensitive); empty

@@ -27,19 +27,19 @@ inline constexpr std::array<StylePrefix, 3> kStylePrefixes{{
     {u"\\u00A7", u"\\u"},
 }};
 
-// A format button and the code character it copies.
+// The code character a format button copies; the window's buttons come in
+// the same order.
 struct StyleFormatCode {
-    QStringView unit;
     QChar code;
 };
 
 inline constexpr std::array<StyleFormatCode, 6> kStyleFormatCodes{{
-    {u"按钮_样式代码_乱码", u'k'}, // obfuscated
-    {u"按钮_样式代码_删除", u'm'}, // strikethrough
-    {u"按钮_样式代码_加粗", u'l'}, // bold
-    {u"按钮_样式代码_下划", u'n'}, // underline
-    {u"按钮_样式代码_斜体", u'o'}, // italic
-    {u"按钮_样式代码_重置", u'r'}, // reset
+    {u'k'}, // obfuscated
+    {u'm'}, // strikethrough
+    {u'l'}, // bold
+    {u'n'}, // underline
+    {u'o'}, // italic
+    {u'r'}, // reset
 }};
 
 inline constexpr quint32 kSwatchLetterWhite = 0xFFFFFF;
@@ -48,29 +48,28 @@ inline constexpr quint32 kSwatchLetterBlack = 0x000000;
 // A colour swatch: a label showing its code character in the letter colour on a
 // background of the code's colour. Colours are Windows values 0x00BBGGRR.
 struct StyleColourCode {
-    QStringView unit;
     QChar code;
     quint32 background;
     quint32 letter;
 };
 
-// The swatches from left to right, 1 to 9 and a to e; white (f) and black (0)
-// have none.
+// The swatches from left to right, 1 to 9 and a to e (the window's swatches in
+// the same order); white (f) and black (0) have none.
 inline constexpr std::array<StyleColourCode, 14> kStyleColourCodes{{
-    {u"标签_样式代码_深蓝色", u'1', 0xAA0000, kSwatchLetterWhite},
-    {u"标签_样式代码_深绿色", u'2', 0x00AA00, kSwatchLetterWhite},
-    {u"标签_样式代码_湖蓝色", u'3', 0xAAAA00, kSwatchLetterWhite},
-    {u"标签_样式代码_深红色", u'4', 0x0000AA, kSwatchLetterWhite},
-    {u"标签_样式代码_深紫色", u'5', 0xAA00AA, kSwatchLetterWhite},
-    {u"标签_样式代码_金色", u'6', 0x00AAFF, kSwatchLetterWhite},
-    {u"标签_样式代码_灰色", u'7', 0xAAAAAA, kSwatchLetterWhite},
-    {u"标签_样式代码_深灰色", u'8', 0x555555, kSwatchLetterWhite},
-    {u"标签_样式代码_蓝色", u'9', 0xFF5555, kSwatchLetterWhite},
-    {u"标签_样式代码_绿色", u'a', 0x55FF55, kSwatchLetterBlack},
-    {u"标签_样式代码_天蓝色", u'b', 0xFFFF55, kSwatchLetterBlack},
-    {u"标签_样式代码_红色", u'c', 0x5555FF, kSwatchLetterBlack},
-    {u"标签_样式代码_粉红色", u'd', 0xFF55FF, kSwatchLetterBlack},
-    {u"标签_样式代码_黄色", u'e', 0x55FFFF, kSwatchLetterBlack},
+    {u'1', 0xAA0000, kSwatchLetterWhite},
+    {u'2', 0x00AA00, kSwatchLetterWhite},
+    {u'3', 0xAAAA00, kSwatchLetterWhite},
+    {u'4', 0x0000AA, kSwatchLetterWhite},
+    {u'5', 0xAA00AA, kSwatchLetterWhite},
+    {u'6', 0x00AAFF, kSwatchLetterWhite},
+    {u'7', 0xAAAAAA, kSwatchLetterWhite},
+    {u'8', 0x555555, kSwatchLetterWhite},
+    {u'9', 0xFF5555, kSwatchLetterWhite},
+    {u'a', 0x55FF55, kSwatchLetterBlack},
+    {u'b', 0xFFFF55, kSwatchLetterBlack},
+    {u'c', 0x5555FF, kSwatchLetterBlack},
+    {u'd', 0xFF55FF, kSwatchLetterBlack},
+    {u'e', 0x55FFFF, kSwatchLetterBlack},
 }};
 
 // The text a code control copies: the selected prefix followed by the code. With

@@ -243,14 +243,14 @@ bool isWritableKey(const QString& key)
 } // namespace
 
 IniFile::IniFile(QString path)
-    : m_path(std::move(path))
+    : path_(std::move(path))
 {
 }
 
 IniFile::Status IniFile::status() const
 {
     QByteArray bytes;
-    switch (loadBytes(m_path, bytes)) {
+    switch (loadBytes(path_, bytes)) {
     case FileState::Missing: return Status::Missing;
     case FileState::Read: return Status::Readable;
     case FileState::Unreadable: break;
@@ -261,7 +261,7 @@ IniFile::Status IniFile::status() const
 QString IniFile::read(const QString& section, const QString& key, const QString& defaultValue) const
 {
     QByteArray bytes;
-    if (loadBytes(m_path, bytes) != FileState::Read)
+    if (loadBytes(path_, bytes) != FileState::Read)
         return defaultValue;
     const Content content = parseContent(std::move(bytes));
     const Location location = locate(content.lines, section, key);
@@ -276,7 +276,7 @@ bool IniFile::write(const QString& section, const QString& key, const QString& v
         return false;
 
     QByteArray bytes;
-    if (loadBytes(m_path, bytes) == FileState::Unreadable)
+    if (loadBytes(path_, bytes) == FileState::Unreadable)
         return false;
     Content content = parseContent(std::move(bytes));
     const QByteArray ending = lineEnding(content);
@@ -301,5 +301,5 @@ bool IniFile::write(const QString& section, const QString& key, const QString& v
         insertLine(content, content.lines.size(), u'[' + section + u']', ending);
         insertLine(content, content.lines.size(), key + u'=' + value, ending);
     }
-    return save(m_path, content);
+    return save(path_, content);
 }

@@ -47,5 +47,5 @@ public:
     bool write(const QString& section, const QString& key, const QString& value);
 
 private:
-    QString m_path;
+    QString path_;
 };

@@ -66,13 +66,13 @@ QString ExpandReplacement(const QString& replacement, const QRegularExpressionMa
 bool RegexObject::ExecuteRegex(const QString& pattern, const QString& subject, bool caseSensitive,
                                bool multiLine, bool global, bool quotePlaceholder)
 {
-    m_matches.clear();
-    m_executed = true;
-    m_global = global;
-    m_pattern = pattern;
+    matches_.clear();
+    executed_ = true;
+    global_ = global;
+    pattern_ = pattern;
     if (quotePlaceholder)
-        m_pattern.replace(kQuotePlaceholder, QStringLiteral("\""));
-    m_subject = subject;
+        pattern_.replace(kQuotePlaceholder, QStringLiteral("\""));
+    subject_ = subject;
 
     QRegularExpression::PatternOptions options = QRegularExpression::NoPatternOption;
     if (!caseSensitive)
@@ -80,55 +80,55 @@ bool RegexObject::ExecuteRegex(const QString& pattern, const QString& subject, b
     if (multiLine)
         options |= QRegularExpression::MultilineOption;
     // An object run again with the same pattern keeps its compiled form.
-    if (m_regex.pattern() != m_pattern || m_regex.patternOptions() != options)
-        m_regex = QRegularExpression(m_pattern, options);
-    m_valid = m_regex.isValid();
-    if (!m_valid)
+    if (regex_.pattern() != pattern_ || regex_.patternOptions() != options)
+        regex_ = QRegularExpression(pattern_, options);
+    valid_ = regex_.isValid();
+    if (!valid_)
         return false;
 
     if (global) {
-        QRegularExpressionMatchIterator it = m_regex.globalMatch(m_subject);
+        QRegularExpressionMatchIterator it = regex_.globalMatch(subject_);
         while (it.hasNext())
-            m_matches.append(it.next());
+            matches_.append(it.next());
     } else {
-        QRegularExpressionMatch first = m_regex.match(m_subject);
+        QRegularExpressionMatch first = regex_.match(subject_);
         if (first.hasMatch())
-            m_matches.append(first);
+            matches_.append(first);
     }
     return true;
 }
 
 QString RegexObject::GetRegexPattern() const
 {
-    return m_executed ? m_pattern : QString();
+    return executed_ ? pattern_ : QString();
 }
 
 QString RegexObject::RegexReplace(const QString& replacement) const
 {
-    if (!m_valid)
+    if (!valid_)
         return {};
-    const int groupCount = m_regex.captureCount();
+    const int groupCount = regex_.captureCount();
     QString out;
     qsizetype copied = 0;
-    for (const QRegularExpressionMatch& match : m_matches) {
-        out += QStringView(m_subject).mid(copied, match.capturedStart(0) - copied);
-        out += ExpandReplacement(replacement, match, m_subject, groupCount);
+    for (const QRegularExpressionMatch& match : matches_) {
+        out += QStringView(subject_).mid(copied, match.capturedStart(0) - copied);
+        out += ExpandReplacement(replacement, match, subject_, groupCount);
         copied = match.capturedEnd(0);
     }
-    out += QStringView(m_subject).mid(copied);
+    out += QStringView(subject_).mid(copied);
     return out;
 }
 
 int RegexObject::GetMatchCount() const
 {
-    return int(m_matches.size());
+    return int(matches_.size());
 }
 
 const QRegularExpressionMatch* RegexObject::match(int matchNumber) const
 {
-    if (matchNumber < 1 || matchNumber > m_matches.size())
+    if (matchNumber < 1 || matchNumber > matches_.size())
         return nullptr;
-    return &m_matches[matchNumber - 1];
+    return &matches_[matchNumber - 1];
 }
 
 QString RegexObject::GetMatchValue(int matchNumber, int* position) const
@@ -142,7 +142,7 @@ QString RegexObject::GetMatchValue(int matchNumber, int* position) const
 QString RegexObject::GetSubMatch(int matchNumber, int groupNumber, int* position) const
 {
     const QRegularExpressionMatch* found = match(matchNumber);
-    const bool inRange = found && groupNumber >= 1 && groupNumber <= m_regex.captureCount();
+    const bool inRange = found && groupNumber >= 1 && groupNumber <= regex_.captureCount();
     if (position)
         *position = inRange ? int(found->capturedStart(groupNumber)) : -1;
     return inRange ? found->captured(groupNumber) : QString();
@@ -150,5 +150,5 @@ QString RegexObject::GetSubMatch(int matchNumber, int groupNumber, int* position
 
 int RegexObject::GetSubMatchCount() const
 {
-    return m_matches.isEmpty() ? 0 : m_regex.captureCount();
+    return matches_.isEmpty() ? 0 : regex_.captureCount();
 }

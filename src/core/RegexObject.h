@@ -55,11 +55,11 @@ public:
 private:
     const QRegularExpressionMatch* match(int matchNumber) const;
 
-    bool m_executed = false;
-    bool m_valid = false;
-    bool m_global = true;
-    QString m_pattern;
-    QString m_subject;
-    QRegularExpression m_regex;
-    QList<QRegularExpressionMatch> m_matches;
+    bool executed_ = false;
+    bool valid_ = false;
+    bool global_ = true;
+    QString pattern_;
+    QString subject_;
+    QRegularExpression regex_;
+    QList<QRegularExpressionMatch> matches_;
 };

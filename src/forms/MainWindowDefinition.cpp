@@ -117,23 +117,18 @@ UnitDef propCaption(const char* name, int cell, const char* caption)
             .x = kPropColumnX[cell / 5], .y = kPropRowY[cell % 5], .w = 136, .h = 32, .caption = caption};
 }
 
-UnitDef propCombo(const char* name, int cell, std::vector<const char*> items)
+UnitDef propCombo(gui::ComboRef ref, int cell, std::vector<const char*> items)
 {
-    return {.name = name, .kind = K::ComboBox, .parent = kTabs, .page = Properties,
-            .x = kPropColumnX[cell / 5] + 8, .y = kPropRowY[cell % 5] + 34, .w = 120, .h = 20,
-            .items = std::move(items), .selected = -1, .events = {0}};
-}
-
-UnitDef propEdit(const char* name, int cell)
-{
-    return {.name = name, .kind = K::EditBox, .parent = kTabs, .page = Properties,
-            .x = kPropColumnX[cell / 5] + 8, .y = kPropRowY[cell % 5] + 34, .w = 120, .h = 25,
-            .events = {0}};
+    return defineUnit(ref, {.parent = kTabs, .page = Properties,
+                            .x = kPropColumnX[cell / 5] + 8, .y = kPropRowY[cell % 5] + 34, .w = 120, .h = 20,
+                            .items = std::move(items), .selected = -1, .events = {0}});
 }
 
 UnitDef propEdit(gui::EditRef ref, int cell)
 {
-    return defineUnit(ref, propEdit(ref.name, cell));
+    return defineUnit(ref, {.parent = kTabs, .page = Properties,
+                            .x = kPropColumnX[cell / 5] + 8, .y = kPropRowY[cell % 5] + 34, .w = 120, .h = 25,
+                            .events = {0}});
 }
 
 UnitDef propDigitsEdit(gui::EditRef ref, int cell)
@@ -143,14 +138,21 @@ UnitDef propDigitsEdit(gui::EditRef ref, int cell)
     return def;
 }
 
+// A format button of the style-code group, in a row left to right.
+UnitDef styleFormatButton(int index, const char* caption)
+{
+    return defineUnit(kStyleFormatButtons[index], {.parent = "分组框8", .x = 112 + 47 * index, .y = 47, .w = 44,
+                                                   .h = 28, .caption = caption, .events = {0}});
+}
+
 // A colour swatch of the style-code group: its code character on its colour,
 // copied when the left button is released over it.
-UnitDef swatch(const char* name, int index, const char* code, int colour, int text)
+UnitDef swatch(int index, const char* code, int colour, int text)
 {
-    return {.name = name, .kind = K::Label, .parent = "分组框8",
-            .x = 13 + 27 * index, .y = 105, .w = 24, .h = 24, .caption = code,
-            .font = kBoldFont, .textColour = text, .backColour = colour, .flags = gui::HandCursor,
-            .events = {gui::ev::LeftUp}};
+    return defineUnit(kStyleSwatches[index], {.parent = "分组框8",
+                      .x = 13 + 27 * index, .y = 105, .w = 24, .h = 24, .caption = code,
+                      .font = kBoldFont, .textColour = text, .backColour = colour, .flags = gui::HandCursor,
+                      .events = {gui::ev::LeftUp}});
 }
 
 UnitDef popupHead(const char* caption)
@@ -331,56 +333,56 @@ Units propertiesPage()
         titleLabel("透明标签1", Properties, "配置server.properties"),
 
         propCaption("透明标签5", 0, "服务器模式:"),
-        propCombo("组合框_服务器模式", 0, {"生存", "创造", "冒险", "观察者"}),
+        propCombo(kGameModeCombo, 0, {"生存", "创造", "冒险", "观察者"}),
         propCaption("透明标签6", 1, "服务器难度:"),
-        propCombo("组合框_服务器难度", 1, {"和平", "简单", "普通", "困难"}),
+        propCombo(kDifficultyCombo, 1, {"和平", "简单", "普通", "困难"}),
         propCaption("透明标签7", 2, "服务器地图:"),
-        propCombo("组合框_服务器地图", 2, {"默认", "超平坦", "巨型生物群系"}),
+        propCombo(kLevelTypeCombo, 2, {"默认", "超平坦", "巨型生物群系"}),
         propCaption("透明标签8", 3, "是否允许飞行:"),
-        propCombo("组合框_允许飞行", 3, {"允许", "禁止"}),
+        propCombo(kAllowFlightCombo, 3, {"允许", "禁止"}),
         propCaption("透明标签9", 4, "是否生成动物:"),
-        propCombo("组合框_生成动物", 4, {"生成", "禁止"}),
+        propCombo(kSpawnAnimalsCombo, 4, {"生成", "禁止"}),
 
         propCaption("透明标签10", 5, "是否生成怪物:"),
-        propCombo("组合框_生成怪物", 5, {"生成", "禁止"}),
+        propCombo(kSpawnMonstersCombo, 5, {"生成", "禁止"}),
         propCaption("透明标签11", 6, "是否生成NPC:"),
-        propCombo("组合框_生成NPC", 6, {"生成", "禁止"}),
+        propCombo(kSpawnNpcsCombo, 6, {"生成", "禁止"}),
         propCaption("透明标签12", 7, "是否生成建筑:"),
-        propCombo("组合框_生成建筑", 7, {"生成", "禁止"}),
+        propCombo(kStructuresCombo, 7, {"生成", "禁止"}),
         propCaption("透明标签13", 8, "是否启用地狱:"),
-        propCombo("组合框_启用地狱", 8, {"启用", "禁用"}),
+        propCombo(kNetherCombo, 8, {"启用", "禁用"}),
         propCaption("透明标签14", 9, "是否启用PVP:"),
-        propCombo("组合框_启用PVP", 9, {"启用", "禁用"}),
+        propCombo(kPvpCombo, 9, {"启用", "禁用"}),
 
         propCaption("透明标签21", 10, "是否启用极限:"),
-        propCombo("组合框_启用极限", 10, {"启用", "禁用"}),
+        propCombo(kHardcoreCombo, 10, {"启用", "禁用"}),
         propCaption("透明标签22", 11, "是否启用正版:"),
-        propCombo("组合框_启用正版", 11, {"启用", "禁用"}),
+        propCombo(kOnlineModeCombo, 11, {"启用", "禁用"}),
         propCaption("透明标签23", 12, "是否启用白名单:"),
-        propCombo("组合框_启用白名单", 12, {"启用", "禁用"}),
+        propCombo(kWhiteListCombo, 12, {"启用", "禁用"}),
         propCaption("透明标签24", 13, "启用命令方块:"),
-        propCombo("组合框_启用命令方块", 13, {"启用", "禁用"}),
+        propCombo(kCommandBlockCombo, 13, {"启用", "禁用"}),
         propCaption("透明标签25", 14, "启用成就显示:"),
-        propCombo("组合框_启用成就显示", 14, {"启用", "禁用"}),
+        propCombo(kAchievementsCombo, 14, {"启用", "禁用"}),
 
         propCaption("透明标签2", 15, "服务器种子:"),
-        propEdit("编辑框_服务器种子", 15),
+        propEdit(kSeedEdit, 15),
         propCaption("透明标签15", 16, "服务器端口:"),
         propDigitsEdit(kServerPortEdit, 16),
         propCaption("透明标签16", 17, "出生点保护:"),
-        propEdit("编辑框_出生点保护", 17),
+        propEdit(kSpawnProtectionEdit, 17),
         propCaption("透明标签17", 18, "主世界名称:"),
-        propEdit("编辑框_主世界名称", 18),
+        propEdit(kLevelNameEdit, 18),
         propCaption("透明标签18", 19, "主世界边界:"),
-        propEdit("编辑框_主世界边界", 19),
+        propEdit(kWorldSizeEdit, 19),
 
         propCaption("透明标签19", 20, "游戏玩家上限:"),
         propEdit(kPlayerLimitEdit, 20),
         propCaption("透明标签20", 21, "天空高度上限:"),
-        propEdit("编辑框_天空高度上限", 21),
+        propEdit(kBuildHeightEdit, 21),
         propCaption("透明标签40", 22, "MOTD:"),
-        {.name = "编辑框_MOTD", .kind = K::EditBox, .parent = kTabs, .page = Properties,
-         .x = 680, .y = 232, .w = 120, .h = 25, .events = {0}},
+        defineUnit(kMotdEdit, {.parent = kTabs, .page = Properties, .x = 680, .y = 232, .w = 120, .h = 25,
+                               .events = {0}}),
 
         // The server icon block fills the last column's two lower cells.
         {.name = "透明标签49", .kind = K::TransparentLabel, .parent = kTabs, .page = Properties,
@@ -537,34 +539,28 @@ Units toolboxPage()
          .x = 76, .y = 24, .w = 200, .h = 20, .caption = "字符(点击复制):"},
         defineUnit(kStylePrefixButton, {.parent = "分组框8", .x = 76, .y = 47, .w = 32, .h = 28, .caption = "§",
                                         .events = {0}}),
-        {.name = "按钮_样式代码_乱码", .kind = K::Button, .parent = "分组框8",
-         .x = 112, .y = 47, .w = 44, .h = 28, .caption = "k 乱码", .events = {0}},
-        {.name = "按钮_样式代码_删除", .kind = K::Button, .parent = "分组框8",
-         .x = 159, .y = 47, .w = 44, .h = 28, .caption = "m 删除", .events = {0}},
-        {.name = "按钮_样式代码_加粗", .kind = K::Button, .parent = "分组框8",
-         .x = 206, .y = 47, .w = 44, .h = 28, .caption = "l 加粗", .events = {0}},
-        {.name = "按钮_样式代码_下划", .kind = K::Button, .parent = "分组框8",
-         .x = 253, .y = 47, .w = 44, .h = 28, .caption = "n 下划", .events = {0}},
-        {.name = "按钮_样式代码_斜体", .kind = K::Button, .parent = "分组框8",
-         .x = 300, .y = 47, .w = 44, .h = 28, .caption = "o 斜体", .events = {0}},
-        {.name = "按钮_样式代码_重置", .kind = K::Button, .parent = "分组框8",
-         .x = 347, .y = 47, .w = 44, .h = 28, .caption = "r 重置", .events = {0}},
+        styleFormatButton(0, "k 乱码"),
+        styleFormatButton(1, "m 删除"),
+        styleFormatButton(2, "l 加粗"),
+        styleFormatButton(3, "n 下划"),
+        styleFormatButton(4, "o 斜体"),
+        styleFormatButton(5, "r 重置"),
         {.name = "透明标签47", .kind = K::TransparentLabel, .parent = "分组框8",
          .x = 12, .y = 80, .w = 376, .h = 22, .caption = "颜色(点击复制) [白色 f ][黑色 0 ]:"},
-        swatch("标签_样式代码_深蓝色", 0, "1", 0xAA0000, kWhite),
-        swatch("标签_样式代码_深绿色", 1, "2", 0x00AA00, kWhite),
-        swatch("标签_样式代码_湖蓝色", 2, "3", 0xAAAA00, kWhite),
-        swatch("标签_样式代码_深红色", 3, "4", 0x0000AA, kWhite),
-        swatch("标签_样式代码_深紫色", 4, "5", 0xAA00AA, kWhite),
-        swatch("标签_样式代码_金色", 5, "6", 0x00AAFF, kWhite),
-        swatch("标签_样式代码_灰色", 6, "7", 0xAAAAAA, kWhite),
-        swatch("标签_样式代码_深灰色", 7, "8", 0x555555, kWhite),
-        swatch("标签_样式代码_蓝色", 8, "9", 0xFF5555, kWhite),
-        swatch("标签_样式代码_绿色", 9, "a", 0x55FF55, kBlack),
-        swatch("标签_样式代码_天蓝色", 10, "b", 0xFFFF55, kBlack),
-        swatch("标签_样式代码_红色", 11, "c", 0x5555FF, kBlack),
-        swatch("标签_样式代码_粉红色", 12, "d", 0xFF55FF, kBlack),
-        swatch("标签_样式代码_黄色", 13, "e", 0x55FFFF, kBlack),
+        swatch(0, "1", 0xAA0000, kWhite),
+        swatch(1, "2", 0x00AA00, kWhite),
+        swatch(2, "3", 0xAAAA00, kWhite),
+        swatch(3, "4", 0x0000AA, kWhite),
+        swatch(4, "5", 0xAA00AA, kWhite),
+        swatch(5, "6", 0x00AAFF, kWhite),
+        swatch(6, "7", 0xAAAAAA, kWhite),
+        swatch(7, "8", 0x555555, kWhite),
+        swatch(8, "9", 0xFF5555, kWhite),
+        swatch(9, "a", 0x55FF55, kBlack),
+        swatch(10, "b", 0xFFFF55, kBlack),
+        swatch(11, "c", 0x5555FF, kBlack),
+        swatch(12, "d", 0xFF55FF, kBlack),
+        swatch(13, "e", 0x55FFFF, kBlack),
 
         // Game rules: the number box and the on/off box share one place.
         {.name = "分组框13", .kind = K::GroupBox, .parent = kTabs, .page = Toolbox,
@@ -633,8 +629,8 @@ Units toolboxPage()
          .x = 140, .y = 48, .w = 108, .h = 25, .flags = gui::Password, .events = {0}}),
         defineUnit(kShowRconPasswordButton, {.parent = "分组框15",
          .x = 252, .y = 47, .w = 48, .h = 27, .caption = "查看", .events = {0}}),
-        {.name = "组合框_工具箱_RCON状态", .kind = K::ComboBox, .parent = "分组框15",
-         .x = 306, .y = 48, .w = 82, .h = 25, .items = {"启用", "禁用"}, .selected = -1, .events = {0}},
+        defineUnit(kRconStateCombo, {.parent = "分组框15",
+         .x = 306, .y = 48, .w = 82, .h = 25, .items = {"启用", "禁用"}, .selected = -1, .events = {0}}),
 
         // Start scripts.
         {.name = "分组框16", .kind = K::GroupBox, .parent = kTabs, .page = Toolbox,

@@ -55,6 +55,24 @@ inline constexpr gui::ComboRef kStylePrefixCombo{"组合框_样式代码_颜色�
 inline constexpr gui::ComboRef kGameRuleList{"组合框_工具箱_选择规则"};
 inline constexpr gui::ComboRef kGameRuleSwitch{"组合框_工具箱_规则值"};
 
+// The property editor's combo boxes (and the RCON state box of the toolbox).
+inline constexpr gui::ComboRef kGameModeCombo{"组合框_服务器模式"};
+inline constexpr gui::ComboRef kDifficultyCombo{"组合框_服务器难度"};
+inline constexpr gui::ComboRef kLevelTypeCombo{"组合框_服务器地图"};
+inline constexpr gui::ComboRef kAllowFlightCombo{"组合框_允许飞行"};
+inline constexpr gui::ComboRef kSpawnAnimalsCombo{"组合框_生成动物"};
+inline constexpr gui::ComboRef kSpawnMonstersCombo{"组合框_生成怪物"};
+inline constexpr gui::ComboRef kSpawnNpcsCombo{"组合框_生成NPC"};
+inline constexpr gui::ComboRef kStructuresCombo{"组合框_生成建筑"};
+inline constexpr gui::ComboRef kNetherCombo{"组合框_启用地狱"};
+inline constexpr gui::ComboRef kPvpCombo{"组合框_启用PVP"};
+inline constexpr gui::ComboRef kHardcoreCombo{"组合框_启用极限"};
+inline constexpr gui::ComboRef kOnlineModeCombo{"组合框_启用正版"};
+inline constexpr gui::ComboRef kWhiteListCombo{"组合框_启用白名单"};
+inline constexpr gui::ComboRef kCommandBlockCombo{"组合框_启用命令方块"};
+inline constexpr gui::ComboRef kAchievementsCombo{"组合框_启用成就显示"};
+inline constexpr gui::ComboRef kRconStateCombo{"组合框_工具箱_RCON状态"};
+
 inline constexpr gui::EditRef kSendBox{"编辑框_发送消息"};
 inline constexpr gui::EditRef kMaxMemoryEdit{"编辑框_最大内存"};
 inline constexpr gui::EditRef kMinMemoryEdit{"编辑框_最小内存"};
@@ -71,6 +89,14 @@ inline constexpr gui::EditRef kConversionResultEdit{"编辑框_工具箱_编码�
 inline constexpr gui::EditRef kGameRuleNumberEdit{"编辑框_工具箱_规则数值"};
 inline constexpr gui::EditRef kRconPortEdit{"编辑框_工具箱_RCON端口"};
 inline constexpr gui::EditRef kRconPasswordEdit{"编辑框_工具箱_RCON密码"};
+
+// The property editor's edit boxes.
+inline constexpr gui::EditRef kSeedEdit{"编辑框_服务器种子"};
+inline constexpr gui::EditRef kSpawnProtectionEdit{"编辑框_出生点保护"};
+inline constexpr gui::EditRef kLevelNameEdit{"编辑框_主世界名称"};
+inline constexpr gui::EditRef kWorldSizeEdit{"编辑框_主世界边界"};
+inline constexpr gui::EditRef kBuildHeightEdit{"编辑框_天空高度上限"};
+inline constexpr gui::EditRef kMotdEdit{"编辑框_MOTD"};
 
 inline constexpr gui::FileDialogRef kFileDialog{"通用对话框"};
 
@@ -99,6 +125,34 @@ inline constexpr gui::LinkRef kTipLine{"超级链接框_小贴士"};
 inline constexpr gui::LinkRef kNoticeLine{"超级链接框_文字广告"};
 inline constexpr gui::LinkRef kInstallPluginsLink{"超级链接框_安装插件"};
 inline constexpr gui::LinkRef kInstallModsLink{"超级链接框_安装模组"};
+
+
+// The style-code group's format buttons and colour swatches, in the order of
+// kStyleFormatCodes and kStyleColourCodes.
+inline constexpr gui::ButtonRef kStyleFormatButtons[] = {
+    gui::ButtonRef{"按钮_样式代码_乱码"},
+    gui::ButtonRef{"按钮_样式代码_删除"},
+    gui::ButtonRef{"按钮_样式代码_加粗"},
+    gui::ButtonRef{"按钮_样式代码_下划"},
+    gui::ButtonRef{"按钮_样式代码_斜体"},
+    gui::ButtonRef{"按钮_样式代码_重置"},
+};
+inline constexpr gui::LabelRef kStyleSwatches[] = {
+    gui::LabelRef{"标签_样式代码_深蓝色"},
+    gui::LabelRef{"标签_样式代码_深绿色"},
+    gui::LabelRef{"标签_样式代码_湖蓝色"},
+    gui::LabelRef{"标签_样式代码_深红色"},
+    gui::LabelRef{"标签_样式代码_深紫色"},
+    gui::LabelRef{"标签_样式代码_金色"},
+    gui::LabelRef{"标签_样式代码_灰色"},
+    gui::LabelRef{"标签_样式代码_深灰色"},
+    gui::LabelRef{"标签_样式代码_蓝色"},
+    gui::LabelRef{"标签_样式代码_绿色"},
+    gui::LabelRef{"标签_样式代码_天蓝色"},
+    gui::LabelRef{"标签_样式代码_红色"},
+    gui::LabelRef{"标签_样式代码_粉红色"},
+    gui::LabelRef{"标签_样式代码_黄色"},
+};
 
 inline constexpr gui::PictureBoxRef kServerIconPicture{"图片框_服务端图标"};
 

@@ -16,8 +16,6 @@ struct TaskRecord {
 
 enum TaskColumn { kTaskIdColumn = 0, kTaskPeriodColumn, kTaskContentColumn, kTaskCountdownColumn, kTaskOneTimeColumn };
 
-inline const QString kTaskListName = QStringLiteral("超级列表框_计划任务");
-inline const QString kTaskTimerName = QStringLiteral("时钟_计划任务");
 inline constexpr int kTaskTimerPeriodMs = 1000;
 
 inline const QString kTaskStartServer = QStringLiteral("开启服务器");

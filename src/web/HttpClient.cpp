@@ -30,14 +30,14 @@ public:
 HttpClient::HttpClient(QObject* parent)
     : QObject(parent)
 {
-    m_manager.setProxyFactory(new SystemProxyExceptLoopback);
-    m_manager.setRedirectPolicy(QNetworkRequest::UserVerifiedRedirectPolicy);
+    manager_.setProxyFactory(new SystemProxyExceptLoopback);
+    manager_.setRedirectPolicy(QNetworkRequest::UserVerifiedRedirectPolicy);
 }
 
 HttpClient::~HttpClient()
 {
-    const QList<QNetworkReply*> replies = m_inFlight.values();
-    m_inFlight.clear();
+    const QList<QNetworkReply*> replies = inFlight_.values();
+    inFlight_.clear();
     for (QNetworkReply* reply : replies) {
         reply->disconnect();
         reply->abort();
@@ -47,12 +47,12 @@ HttpClient::~HttpClient()
 
 void HttpClient::setTimeout(int milliseconds)
 {
-    m_timeoutMs = milliseconds > 0 ? milliseconds : kDefaultTimeoutMs;
+    timeoutMs_ = milliseconds > 0 ? milliseconds : kDefaultTimeoutMs;
 }
 
 bool HttpClient::isBusy(RequestKind kind) const
 {
-    return m_inFlight.contains(kind);
+    return inFlight_.contains(kind);
 }
 
 QNetworkRequest HttpClient::buildRequest(const QUrl& url) const
@@ -69,8 +69,8 @@ QNetworkReply* HttpClient::startRequest(RequestKind kind, const QNetworkRequest&
 {
     if (isBusy(kind) || !IsTrustedServiceUrl(request.url()))
         return nullptr;
-    QNetworkReply* reply = m_manager.get(request);
-    m_inFlight.insert(kind, reply);
+    QNetworkReply* reply = manager_.get(request);
+    inFlight_.insert(kind, reply);
     connect(reply, &QNetworkReply::redirected, reply, [reply](const QUrl& target) {
         if (IsTrustedServiceUrl(target))
             Q_EMIT reply->redirectAllowed();
@@ -78,8 +78,8 @@ QNetworkReply* HttpClient::startRequest(RequestKind kind, const QNetworkRequest&
             reply->abort();
     });
     connect(reply, &QNetworkReply::finished, this, [this, kind, reply]() {
-        if (m_inFlight.value(kind) == reply)
-            m_inFlight.remove(kind);
+        if (inFlight_.value(kind) == reply)
+            inFlight_.remove(kind);
         reply->deleteLater();
     });
     return reply;
@@ -102,7 +102,7 @@ bool HttpClient::get(RequestKind kind, const QUrl& url, QObject* context, Callba
         watch->timedOut = true;
         reply->abort();
     });
-    deadline->start(m_timeoutMs);
+    deadline->start(timeoutMs_);
     connect(reply, &QNetworkReply::downloadProgress, reply, [reply, watch](qint64 received, qint64) {
         if (received > kMaxReplyBytes) {
             watch->tooLarge = true;
@@ -133,13 +133,13 @@ QNetworkReply* HttpClient::openStream(RequestKind kind, const QUrl& url, const H
     QNetworkRequest request = buildRequest(url);
     for (const auto& [name, value] : headers)
         request.setRawHeader(name, value);
-    request.setTransferTimeout(m_timeoutMs);
+    request.setTransferTimeout(timeoutMs_);
     return startRequest(kind, request);
 }
 
 void HttpClient::abort(RequestKind kind)
 {
-    QNetworkReply* reply = m_inFlight.value(kind);
+    QNetworkReply* reply = inFlight_.value(kind);
     if (!reply)
         return;
     reply->setProperty("abortedByClient", true);

@@ -49,7 +49,7 @@ public:
     // For get() the longest a whole request may take, for openStream() the
     // longest pause in a transfer.
     void setTimeout(int milliseconds);
-    int timeout() const { return m_timeoutMs; }
+    int timeout() const { return timeoutMs_; }
 
     bool isBusy(RequestKind kind) const;
 
@@ -73,7 +73,7 @@ private:
     QNetworkRequest buildRequest(const QUrl& url) const;
     QNetworkReply* startRequest(RequestKind kind, const QNetworkRequest& request);
 
-    QNetworkAccessManager m_manager;
-    QHash<RequestKind, QNetworkReply*> m_inFlight;
-    int m_timeoutMs = kDefaultTimeoutMs;
+    QNetworkAccessManager manager_;
+    QHash<RequestKind, QNetworkReply*> inFlight_;
+    int timeoutMs_ = kDefaultTimeoutMs;
 };

@@ -5,15 +5,15 @@
 
 NoticeFeed::NoticeFeed(HttpClient& client, QObject* parent)
     : QObject(parent)
-    , m_client(client)
+    , client_(client)
 {
 }
 
 bool NoticeFeed::fetch()
 {
-    if (m_hasReply)
+    if (hasReply_)
         return false;
-    return m_client.get(RequestKind::Notices, NoticeListAddress(), this, [this](const HttpResult& result) {
+    return client_.get(RequestKind::Notices, NoticeListAddress(), this, [this](const HttpResult& result) {
         const qint64 now = ToUnixTimestamp({}, true).toLongLong();
         std::optional<NoticeReply> reply =
             result.ok() ? ParseNoticeReply(result.body, now) : std::nullopt;
@@ -21,15 +21,15 @@ bool NoticeFeed::fetch()
             Q_EMIT fetchFailed();
             return;
         }
-        m_reply = std::move(*reply);
-        m_hasReply = true;
+        reply_ = std::move(*reply);
+        hasReply_ = true;
         Q_EMIT fetched();
     });
 }
 
 void NoticeFeed::reset()
 {
-    m_client.abort(RequestKind::Notices);
-    m_reply = {};
-    m_hasReply = false;
+    client_.abort(RequestKind::Notices);
+    reply_ = {};
+    hasReply_ = false;
 }

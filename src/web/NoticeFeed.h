@@ -21,10 +21,10 @@ public:
     // answers whether it started one.
     bool fetch();
 
-    bool hasReply() const { return m_hasReply; }
+    bool hasReply() const { return hasReply_; }
     // The notices current when the reply arrived; empty before.
-    const QList<Notice>& notices() const { return m_reply.current; }
-    const NoticeReply& reply() const { return m_reply; }
+    const QList<Notice>& notices() const { return reply_.current; }
+    const NoticeReply& reply() const { return reply_; }
 
     // Forgets the kept reply and drops a request in flight (the program's end, tests).
     void reset();
@@ -36,7 +36,7 @@ Q_SIGNALS:
     void fetchFailed();
 
 private:
-    HttpClient& m_client;
-    NoticeReply m_reply;
-    bool m_hasReply = false;
+    HttpClient& client_;
+    NoticeReply reply_;
+    bool hasReply_ = false;
 };

@@ -6,13 +6,13 @@
 
 PublicAddressLookup::PublicAddressLookup(HttpClient& client, QObject* parent)
     : QObject(parent)
-    , m_client(client)
+    , client_(client)
 {
 }
 
 bool PublicAddressLookup::start()
 {
-    return m_client.get(RequestKind::PublicAddress, PublicAddressAddress(), this, [this](const HttpResult& result) {
+    return client_.get(RequestKind::PublicAddress, PublicAddressAddress(), this, [this](const HttpResult& result) {
         const std::optional<QString> address =
             result.ok() ? ParsePublicAddress(result.status, result.body) : std::nullopt;
         if (address)
@@ -24,5 +24,5 @@ bool PublicAddressLookup::start()
 
 bool PublicAddressLookup::isRunning() const
 {
-    return m_client.isBusy(RequestKind::PublicAddress);
+    return client_.isBusy(RequestKind::PublicAddress);
 }

@@ -22,5 +22,5 @@ Q_SIGNALS:
     void failed();
 
 private:
-    HttpClient& m_client;
+    HttpClient& client_;
 };

@@ -38,7 +38,7 @@ int StatusOf(const QNetworkReply* reply)
 
 UpdateDownload::UpdateDownload(HttpClient& client, QObject* parent)
     : QObject(parent)
-    , m_client(client)
+    , client_(client)
 {
 }
 
@@ -49,7 +49,7 @@ UpdateDownload::~UpdateDownload()
 
 QString UpdateDownload::partPath() const
 {
-    return m_target.isEmpty() ? QString() : PartFilePath(m_target);
+    return target_.isEmpty() ? QString() : PartFilePath(target_);
 }
 
 QList<QPair<QByteArray, QByteArray>> UpdateDownload::RequestHeaders()
@@ -60,10 +60,10 @@ QList<QPair<QByteArray, QByteArray>> UpdateDownload::RequestHeaders()
 bool UpdateDownload::start(const UpdateInfoRecord& info, const QString& programFolder,
                            const QString& programFileName)
 {
-    if (m_state != State::Idle)
+    if (state_ != State::Idle)
         return false;
-    m_state = State::Downloading;
-    m_expectedMd5 = info.Md5;
+    state_ = State::Downloading;
+    expectedMd5_ = info.Md5;
 
     if (!IsTrustedServiceUrl(info.DownloadUrl)) {
         refuseLater(OpenAddressFailedMessage());
@@ -78,58 +78,58 @@ bool UpdateDownload::start(const UpdateInfoRecord& info, const QString& programF
         refuseLater(FileFailedMessage());
         return true;
     }
-    m_target = *target;
-    m_file.setFileName(partPath());
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    target_ = *target;
+    file_.setFileName(partPath());
+    if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         refuseLater(FileFailedMessage());
         return true;
     }
-    m_reply = m_client.openStream(RequestKind::Download, QUrl(info.DownloadUrl), RequestHeaders());
-    if (!m_reply) {
+    reply_ = client_.openStream(RequestKind::Download, QUrl(info.DownloadUrl), RequestHeaders());
+    if (!reply_) {
         refuseLater(OpenAddressFailedMessage());
         return true;
     }
-    m_clock.start();
-    connect(m_reply, &QNetworkReply::readyRead, this, &UpdateDownload::writeAvailable);
-    connect(m_reply, &QNetworkReply::finished, this, &UpdateDownload::onFinished);
+    clock_.start();
+    connect(reply_, &QNetworkReply::readyRead, this, &UpdateDownload::writeAvailable);
+    connect(reply_, &QNetworkReply::finished, this, &UpdateDownload::onFinished);
     return true;
 }
 
 void UpdateDownload::refuseLater(const UpdateMessage& message)
 {
     // The refusal is shown once the caller (a window being created) has returned.
-    m_state = State::Failed;
-    m_failure = message;
+    state_ = State::Failed;
+    failure_ = message;
     stopTransfer();
-    QTimer::singleShot(0, this, [this]() { Q_EMIT failed(m_failure); });
+    QTimer::singleShot(0, this, [this]() { Q_EMIT failed(failure_); });
 }
 
 void UpdateDownload::fail(const UpdateMessage& message)
 {
-    m_state = State::Failed;
-    m_failure = message;
+    state_ = State::Failed;
+    failure_ = message;
     stopTransfer();
     Q_EMIT failed(message);
 }
 
 void UpdateDownload::stopTransfer()
 {
-    if (m_reply) {
-        m_reply->disconnect(this);
-        m_client.abort(RequestKind::Download);
-        m_reply = nullptr;
+    if (reply_) {
+        reply_->disconnect(this);
+        client_.abort(RequestKind::Download);
+        reply_ = nullptr;
     }
-    if (m_file.isOpen())
-        m_file.close();
-    if (!m_target.isEmpty())
+    if (file_.isOpen())
+        file_.close();
+    if (!target_.isEmpty())
         QFile::remove(partPath());
 }
 
 bool UpdateDownload::headersAcceptable() const
 {
-    if (StatusOf(m_reply) != 200)
+    if (StatusOf(reply_) != 200)
         return false;
-    const QByteArray encoding = m_reply->rawHeader("Content-Encoding").trimmed().toLower();
+    const QByteArray encoding = reply_->rawHeader("Content-Encoding").trimmed().toLower();
     return encoding.isEmpty() || encoding == "identity";
 }
 
@@ -137,32 +137,32 @@ void UpdateDownload::writeAvailable()
 {
     // A reply that failed, or an error page, ends on its own soon; finished()
     // tells why.
-    if (m_state != State::Downloading || !m_reply || m_reply->error() != QNetworkReply::NoError
-        || StatusOf(m_reply) != 200)
+    if (state_ != State::Downloading || !reply_ || reply_->error() != QNetworkReply::NoError
+        || StatusOf(reply_) != 200)
         return;
     if (!headersAcceptable()) {
         fail(OpenAddressFailedMessage());
         return;
     }
-    m_total = qMax<qint64>(0, m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong());
-    const QByteArray piece = m_reply->readAll();
+    total_ = qMax<qint64>(0, reply_->header(QNetworkRequest::ContentLengthHeader).toLongLong());
+    const QByteArray piece = reply_->readAll();
     if (piece.isEmpty())
         return;
-    if (m_file.write(piece) != piece.size()) {
+    if (file_.write(piece) != piece.size()) {
         fail(FileFailedMessage());
         return;
     }
-    m_done += piece.size();
-    const qint64 elapsed = m_clock.elapsed();
-    Q_EMIT progress(m_total, m_done, elapsed > 0 ? elapsed : 10, m_done);
+    done_ += piece.size();
+    const qint64 elapsed = clock_.elapsed();
+    Q_EMIT progress(total_, done_, elapsed > 0 ? elapsed : 10, done_);
 }
 
 void UpdateDownload::onFinished()
 {
-    if (m_state != State::Downloading || !m_reply)
+    if (state_ != State::Downloading || !reply_)
         return;
-    const int status = StatusOf(m_reply);
-    const QNetworkReply::NetworkError error = m_reply->error();
+    const int status = StatusOf(reply_);
+    const QNetworkReply::NetworkError error = reply_->error();
     if (status == 0) {
         fail(IsNetworkUnavailable(error) ? InternetErrorMessage() : OpenAddressFailedMessage());
         return;
@@ -176,59 +176,59 @@ void UpdateDownload::onFinished()
         return;
     }
     writeAvailable();
-    if (m_state != State::Downloading)
+    if (state_ != State::Downloading)
         return;
-    const bool flushed = m_file.flush();
-    m_file.close();
-    if (!flushed || m_file.error() != QFileDevice::NoError) {
+    const bool flushed = file_.flush();
+    file_.close();
+    if (!flushed || file_.error() != QFileDevice::NoError) {
         fail(FileFailedMessage());
         return;
     }
-    if (m_total > 0 && m_done != m_total) {
+    if (total_ > 0 && done_ != total_) {
         fail(ReadFailedMessage());
         return;
     }
-    m_reply->disconnect(this);
-    m_reply = nullptr;
-    m_state = State::Downloaded;
+    reply_->disconnect(this);
+    reply_ = nullptr;
+    state_ = State::Downloaded;
     Q_EMIT transferComplete();
 }
 
 UpdateDownload::State UpdateDownload::verifyAndInstall()
 {
-    if (m_state != State::Downloaded)
-        return m_state;
+    if (state_ != State::Downloaded)
+        return state_;
     const QString part = partPath();
-    m_actualMd5 = FileMd5Text(part);
-    if (m_actualMd5.isEmpty() || m_actualMd5.compare(m_expectedMd5, Qt::CaseInsensitive) != 0) {
+    actualMd5_ = FileMd5Text(part);
+    if (actualMd5_.isEmpty() || actualMd5_.compare(expectedMd5_, Qt::CaseInsensitive) != 0) {
         QFile::remove(part);
-        m_state = State::Mismatched;
-        return m_state;
+        state_ = State::Mismatched;
+        return state_;
     }
-    if (QFile::exists(m_target))
-        QFile::remove(m_target);
-    if (!QFile::rename(part, m_target)) {
+    if (QFile::exists(target_))
+        QFile::remove(target_);
+    if (!QFile::rename(part, target_)) {
         QFile::remove(part);
-        m_state = State::Failed;
-        m_failure = FileFailedMessage();
-        return m_state;
+        state_ = State::Failed;
+        failure_ = FileFailedMessage();
+        return state_;
     }
     const QFileDevice::Permissions executable =
         QFileDevice::ExeOwner | QFileDevice::ExeUser | QFileDevice::ExeGroup | QFileDevice::ExeOther;
-    if (!QFile::setPermissions(m_target, QFile::permissions(m_target) | executable)) {
-        QFile::remove(m_target);
-        m_state = State::Failed;
-        m_failure = FileFailedMessage();
-        return m_state;
+    if (!QFile::setPermissions(target_, QFile::permissions(target_) | executable)) {
+        QFile::remove(target_);
+        state_ = State::Failed;
+        failure_ = FileFailedMessage();
+        return state_;
     }
-    m_state = State::Installed;
-    return m_state;
+    state_ = State::Installed;
+    return state_;
 }
 
 void UpdateDownload::cancel()
 {
-    if (m_state != State::Downloading && m_state != State::Downloaded)
+    if (state_ != State::Downloading && state_ != State::Downloaded)
         return;
-    m_state = State::Cancelled;
+    state_ = State::Cancelled;
     stopTransfer();
 }

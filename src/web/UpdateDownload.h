@@ -53,12 +53,12 @@ public:
     // verifyAndInstall() has run.
     void cancel();
 
-    State state() const { return m_state; }
-    QString targetPath() const { return m_target; }
+    State state() const { return state_; }
+    QString targetPath() const { return target_; }
     QString partPath() const;
-    QString expectedMd5() const { return m_expectedMd5; }
-    QString actualMd5() const { return m_actualMd5; }
-    UpdateMessage failureMessage() const { return m_failure; }
+    QString expectedMd5() const { return expectedMd5_; }
+    QString actualMd5() const { return actualMd5_; }
+    UpdateMessage failureMessage() const { return failure_; }
 
     // The headers of the download request.
     static QList<QPair<QByteArray, QByteArray>> RequestHeaders();
@@ -83,15 +83,15 @@ private:
     void writeAvailable();
     void onFinished();
 
-    HttpClient& m_client;
-    State m_state = State::Idle;
-    QPointer<QNetworkReply> m_reply;
-    QFile m_file;
-    QElapsedTimer m_clock;
-    QString m_target;
-    QString m_expectedMd5;
-    QString m_actualMd5;
-    UpdateMessage m_failure;
-    qint64 m_total = 0;
-    qint64 m_done = 0;
+    HttpClient& client_;
+    State state_ = State::Idle;
+    QPointer<QNetworkReply> reply_;
+    QFile file_;
+    QElapsedTimer clock_;
+    QString target_;
+    QString expectedMd5_;
+    QString actualMd5_;
+    UpdateMessage failure_;
+    qint64 total_ = 0;
+    qint64 done_ = 0;
 };

@@ -6,15 +6,15 @@
 
 VersionCheck::VersionCheck(HttpClient& client, QObject* parent)
     : QObject(parent)
-    , m_client(client)
+    , client_(client)
 {
 }
 
 bool VersionCheck::start(const QString& localVersion)
 {
-    return m_client.get(RequestKind::Version, VersionAddress(), this,
+    return client_.get(RequestKind::Version, VersionAddress(), this,
                         [this, localVersion](const HttpResult& result) {
-                            m_record = result.ok() ? ParseVersionReply(result.body, localVersion)
+                            record_ = result.ok() ? ParseVersionReply(result.body, localVersion)
                                                    : std::nullopt;
                             Q_EMIT finished();
                         });

@@ -20,13 +20,13 @@ public:
     bool start(const QString& localVersion);
 
     // The record of the last check that ended: nothing when it failed.
-    const std::optional<UpdateInfoRecord>& record() const { return m_record; }
+    const std::optional<UpdateInfoRecord>& record() const { return record_; }
 
 Q_SIGNALS:
     // The check ended, successfully or not; record() tells which.
     void finished();
 
 private:
-    HttpClient& m_client;
-    std::optional<UpdateInfoRecord> m_record;
+    HttpClient& client_;
+    std::optional<UpdateInfoRecord> record_;
 };

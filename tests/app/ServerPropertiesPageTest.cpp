@@ -7,6 +7,7 @@
 #include "support/ServerRunFixture.h"
 #include "support/Typing.h"
 
+#include "config/PropertyMappings.h"
 #include "config/ServerPropertiesDocument.h"
 #include "runtime/QtPrinters.h"
 #include "gui/widgets/StatusBar.h"
@@ -122,6 +123,24 @@ protected:
         typeText(box, text);
     }
 };
+
+TEST_F(ServerPropertiesPageTest, EveryKeyHasAUnitOfItsOwnAndOfItsKind)
+{
+    gui::Form& f = open();
+    QStringList names;
+    for (const PropertyControl& control : PropertyControls()) {
+        SCOPED_TRACE(control.key.toStdString());
+        const PropertyUnit* unit = PropertyUnitOf(control.key);
+        ASSERT_NE(unit, nullptr);
+        EXPECT_EQ(std::holds_alternative<gui::ComboRef>(*unit), control.kind != PropertyControlKind::Text);
+        // The window defines the unit with the handle's kind.
+        EXPECT_TRUE(std::visit([&f](auto ref) { return f[ref] != nullptr; }, *unit));
+        names << std::visit([](auto ref) { return ref.text(); }, *unit);
+    }
+    EXPECT_EQ(names.removeDuplicates(), 0);
+    EXPECT_EQ(names.value(8), u"组合框_服务器模式"_s);
+    EXPECT_EQ(PropertyUnitOf(u"require-resource-pack"), nullptr);
+}
 
 TEST_F(ServerPropertiesPageTest, FirstStartMakesTheFileFromTheTemplateAndShowsIt)
 {

@@ -20,6 +20,7 @@
 #include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -99,15 +100,21 @@ TEST_F(ToolboxCodesTest, EveryFormatButtonAndSwatchCopiesItsOwnCode)
 {
     choose(prefixBox(), 1);
     QString copied;
-    for (const StyleFormatCode& f : kStyleFormatCodes) {
-        click(form->button(f.unit.toString()));
+    QSet<QString> names;
+    for (const gui::ButtonRef button : forms::kStyleFormatButtons) {
+        click((*form)[button]);
         copied += gui::clipboardText() + u' ';
+        names.insert(button.text());
     }
-    for (const StyleColourCode& s : kStyleColourCodes) {
-        click(form->label(s.unit.toString()));
+    for (const gui::LabelRef swatch : forms::kStyleSwatches) {
+        click((*form)[swatch]);
         copied += gui::clipboardText() + u' ';
+        names.insert(swatch.text());
     }
     EXPECT_EQ(copied, u"&k &m &l &n &o &r &1 &2 &3 &4 &5 &6 &7 &8 &9 &a &b &c &d &e "_s);
+    EXPECT_EQ(names.size(), 20);
+    EXPECT_EQ(forms::kStyleFormatButtons[2].text(), u"按钮_样式代码_加粗"_s);
+    EXPECT_EQ(forms::kStyleSwatches[11].text(), u"标签_样式代码_红色"_s);
 }
 
 TEST_F(ToolboxCodesTest, SwatchCopiesOnReleaseOverIt)
@@ -231,7 +238,7 @@ TEST_F(ToolboxCodesTest, SwatchesShowTheirCodesOnTheirColours)
     form->window()->show();
     int index = 0;
     for (const StyleColourCode& s : kStyleColourCodes) {
-        const QString name = s.unit.toString();
+        const QString name = forms::kStyleSwatches[index].text();
         QLabel* swatch = form->label(name);
         ASSERT_NE(swatch, nullptr) << name.toStdString();
         EXPECT_EQ(form->unit(name)->kind, gui::UnitKind::Label) << name.toStdString();

@@ -32,8 +32,8 @@ class LauncherSettingsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.isValid());
-        testing::setProgramFolder(m_dir.path());
+        ASSERT_TRUE(dir_.isValid());
+        testing::setProgramFolder(dir_.path());
     }
     void TearDown() override { testing::setProgramFolder({}); }
 
@@ -61,8 +61,8 @@ protected:
     {
         const QString name = QString::fromUtf16(setting.section) + u"/"_s + QString::fromUtf16(setting.key);
         SCOPED_TRACE(name.toStdString());
-        EXPECT_FALSE(m_seen.contains(name.toLower())) << "declared twice";
-        m_seen.insert(name.toLower());
+        EXPECT_FALSE(seen_.contains(name.toLower())) << "declared twice";
+        seen_.insert(name.toLower());
 
         // No file, then an empty one: the default, and nothing is written.
         QFile::remove(ConfigPath());
@@ -87,8 +87,8 @@ protected:
         }
     }
 
-    QTemporaryDir m_dir;
-    QSet<QString> m_seen;
+    QTemporaryDir dir_;
+    QSet<QString> seen_;
 };
 
 TEST_F(LauncherSettingsTest, EachSettingReadsItsDefaultWritesItsTextAndReadsBack)

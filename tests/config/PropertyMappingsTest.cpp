@@ -141,18 +141,13 @@ TEST(PropertyMappingsTest, ControlsComeInTheOrderTheEditorIsFilled)
         u"enable-command-block"_s, u"announce-player-achievements"_s, u"rcon.port"_s, u"rcon.password"_s,
         u"enable-rcon"_s};
     QStringList listed;
-    QStringList units;
     for (const PropertyControl& control : PropertyControls()) {
         listed << control.key;
-        units << control.unit;
-        const bool combo = control.unit.startsWith(u"组合框_"_s);
-        EXPECT_EQ(combo, control.kind != Kind::Text) << control.unit.toStdString();
         EXPECT_EQ(control.searchMode == 1, control.key == u"gamemode"_s) << control.key.toStdString();
     }
     EXPECT_EQ(listed, keys);
-    EXPECT_EQ(units.removeDuplicates(), 0);
     const PropertyControl& gameMode = PropertyControls()[8];
-    EXPECT_EQ(gameMode.unit, u"组合框_服务器模式"_s);
+    EXPECT_EQ(gameMode.kind, Kind::GameMode);
     EXPECT_EQ(gameMode.marker, u"force-gamemode"_s);
 }
 

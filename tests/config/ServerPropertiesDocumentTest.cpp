@@ -26,10 +26,10 @@ namespace {
 class ServerPropertiesDocumentTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
+    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
     void TearDown() override { testing::setProgramFolder({}); }
 
-    QString path() const { return m_dir.filePath(u"server.properties"_s); }
+    QString path() const { return dir_.filePath(u"server.properties"_s); }
 
     void writeFile(const QByteArray& bytes) const
     {
@@ -56,7 +56,7 @@ protected:
 
     QDateTime modified() const { return QFileInfo(path()).lastModified(); }
 
-    QTemporaryDir m_dir;
+    QTemporaryDir dir_;
 };
 
 bool runningAsRoot()
@@ -165,9 +165,9 @@ TEST_F(ServerPropertiesDocumentTest, FirstLoadWithoutServerFolderWritesTheTempla
         "prevent-proxy-connections=false\r\nenable-rcon=false\r\nmotd=Tarnwick Minecraft Server\r\n";
     ASSERT_EQ(expected.count("\r\n"), 47);
 
-    testing::setProgramFolder(m_dir.path());
-    const QString file = m_dir.filePath(u"server/server.properties"_s);
-    ASSERT_FALSE(QFileInfo::exists(m_dir.filePath(u"server"_s)));
+    testing::setProgramFolder(dir_.path());
+    const QString file = dir_.filePath(u"server/server.properties"_s);
+    ASSERT_FALSE(QFileInfo::exists(dir_.filePath(u"server"_s)));
     ServerPropertiesDocument& document = SharedServerProperties();
     EXPECT_EQ(document.path(), file);
     EXPECT_EQ(&SharedServerProperties(), &document);
@@ -193,7 +193,7 @@ TEST_F(ServerPropertiesDocumentTest, FirstLoadWithoutServerFolderWritesTheTempla
 
 TEST_F(ServerPropertiesDocumentTest, SharedDocumentFollowsTheProgramFolder)
 {
-    testing::setProgramFolder(m_dir.path());
+    testing::setProgramFolder(dir_.path());
     ServerPropertiesDocument& first = SharedServerProperties();
     ASSERT_EQ(first.Load(), QString());
     QTemporaryDir other;
@@ -230,12 +230,12 @@ TEST_F(ServerPropertiesDocumentTest, LoadAndReadingWriteNothing)
     ASSERT_EQ(document.Load(), QString());
     EXPECT_EQ(fileBytes(), fixture);
     EXPECT_EQ(modified(), before);
-    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"server.properties"_s});
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"server.properties"_s});
 }
 
 TEST_F(ServerPropertiesDocumentTest, FolderInPlaceOfTheFileIsNeverReplaced)
 {
-    ASSERT_TRUE(QDir(m_dir.path()).mkdir(u"server.properties"_s));
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(u"server.properties"_s));
     ServerPropertiesDocument document(path());
     EXPECT_EQ(document.Load(), kServerPropertiesUnreadableMessage);
     EXPECT_FALSE(document.isUsable());
@@ -245,7 +245,7 @@ TEST_F(ServerPropertiesDocumentTest, FolderInPlaceOfTheFileIsNeverReplaced)
     EXPECT_TRUE(QDir(path()).isEmpty());
 
     // A later good read makes the document usable again.
-    ASSERT_TRUE(QDir(m_dir.path()).rmdir(u"server.properties"_s));
+    ASSERT_TRUE(QDir(dir_.path()).rmdir(u"server.properties"_s));
     writeFile("pvp=true\r\n");
     EXPECT_EQ(document.Load(), QString());
     EXPECT_EQ(document.SetPropertyValue(u"pvp"_s, u"false"_s), QString());
@@ -258,7 +258,7 @@ TEST_F(ServerPropertiesDocumentTest, FileUnreadableSinceTheLoadIsNotSavedOver)
     ServerPropertiesDocument document(path());
     ASSERT_EQ(document.Load(), QString());
     ASSERT_TRUE(QFile::remove(path()));
-    ASSERT_TRUE(QDir(m_dir.path()).mkdir(u"server.properties"_s));
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(u"server.properties"_s));
     EXPECT_EQ(document.SetPropertyValue(u"pvp"_s, u"false"_s), kServerPropertiesUnreadableMessage);
     EXPECT_FALSE(document.isUsable());
     EXPECT_TRUE(QFileInfo(path()).isDir());
@@ -267,8 +267,8 @@ TEST_F(ServerPropertiesDocumentTest, FileUnreadableSinceTheLoadIsNotSavedOver)
 TEST_F(ServerPropertiesDocumentTest, TemplateThatCannotBeWrittenRefusesChanges)
 {
     // A plain file where the server folder should be.
-    testing::setProgramFolder(m_dir.path());
-    const QString folder = m_dir.filePath(u"server"_s);
+    testing::setProgramFolder(dir_.path());
+    const QString folder = dir_.filePath(u"server"_s);
     {
         QFile blocker(folder);
         ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
@@ -305,9 +305,9 @@ TEST_F(ServerPropertiesDocumentTest, FailedSaveInReadOnlyFolderKeepsFileAndDocum
     ServerPropertiesDocument document(path());
     ASSERT_EQ(document.Load(), QString());
     const QFileDevice::Permissions readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner;
-    ASSERT_TRUE(QFile::setPermissions(m_dir.path(), readOnly));
+    ASSERT_TRUE(QFile::setPermissions(dir_.path(), readOnly));
     const QString error = document.SetPropertyValue(u"pvp"_s, u"false"_s);
-    ASSERT_TRUE(QFile::setPermissions(m_dir.path(), readOnly | QFileDevice::WriteOwner));
+    ASSERT_TRUE(QFile::setPermissions(dir_.path(), readOnly | QFileDevice::WriteOwner));
     EXPECT_TRUE(error.startsWith(kServerPropertiesNotSavedMessage)) << error.toStdString();
     EXPECT_EQ(fileBytes(), fixture);
     EXPECT_EQ(document.text(), fixture);
@@ -317,17 +317,17 @@ TEST_F(ServerPropertiesDocumentTest, FailedSaveSaysSoAndKeepsTheDocument)
 {
     // The server folder is taken away and a plain file put in its place: the
     // folder cannot be made again, so the save fails whoever runs the test.
-    testing::setProgramFolder(m_dir.path());
+    testing::setProgramFolder(dir_.path());
     ServerPropertiesDocument document(ServerPropertiesPath());
     ASSERT_EQ(document.Load(), QString());
-    ASSERT_TRUE(QDir(m_dir.path()).rename(u"server"_s, u"moved"_s));
+    ASSERT_TRUE(QDir(dir_.path()).rename(u"server"_s, u"moved"_s));
     writeFile("not a folder");
-    ASSERT_TRUE(QFile::rename(path(), m_dir.filePath(u"server"_s)));
+    ASSERT_TRUE(QFile::rename(path(), dir_.filePath(u"server"_s)));
     const QString error = document.SetPropertyValue(u"pvp"_s, u"false"_s);
     EXPECT_TRUE(error.startsWith(kServerPropertiesNotSavedMessage)) << error.toStdString();
     EXPECT_EQ(document.text(), DefaultServerProperties());
     EXPECT_EQ(document.ReadPropertyValue(u"pvp"_s), u"true"_s);
-    QFile moved(m_dir.filePath(u"moved/server.properties"_s));
+    QFile moved(dir_.filePath(u"moved/server.properties"_s));
     ASSERT_TRUE(moved.open(QIODevice::ReadOnly));
     EXPECT_EQ(moved.readAll(), DefaultServerProperties());
 }

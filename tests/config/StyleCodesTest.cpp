@@ -3,7 +3,6 @@
 #include "runtime/QtPrinters.h"
 
 #include <QColor>
-#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -56,7 +55,6 @@ TEST(StyleCodes, FormatButtonsInOrder)
     for (const StyleFormatCode& f : kStyleFormatCodes)
         codes += f.code;
     EXPECT_EQ(codes, u"kmlnor"_s);
-    EXPECT_EQ(kStyleFormatCodes[2].unit, u"按钮_样式代码_加粗"_s);
 }
 
 // The game's colours as the usual #RRGGBB, against the Windows values (0x00BBGGRR)
@@ -71,20 +69,14 @@ TEST(StyleCodes, SwatchColoursAndLetters)
         {u'd', u"#FF55FF"_s}, {u'e', u"#FFFF55"_s},
     };
     ASSERT_EQ(std::size(expected), kStyleColourCodes.size());
-    QSet<QString> units;
     for (size_t i = 0; i < kStyleColourCodes.size(); ++i) {
         const StyleColourCode& swatch = kStyleColourCodes[i];
         const QColor rgb(expected[i].second);
         const quint32 win = quint32(rgb.blue()) << 16 | quint32(rgb.green()) << 8 | quint32(rgb.red());
         EXPECT_EQ(swatch.code, expected[i].first) << i;
-        EXPECT_EQ(swatch.background, win) << swatch.unit.toString().toStdString();
-        EXPECT_EQ(swatch.letter, swatch.code.isDigit() ? 0xFFFFFFu : 0x000000u) << swatch.unit.toString().toStdString();
-        units.insert(swatch.unit.toString());
+        EXPECT_EQ(swatch.background, win) << i;
+        EXPECT_EQ(swatch.letter, swatch.code.isDigit() ? 0xFFFFFFu : 0x000000u) << i;
     }
-    for (const StyleFormatCode& f : kStyleFormatCodes)
-        units.insert(f.unit.toString());
-    EXPECT_EQ(units.size(), 20);
-    EXPECT_EQ(kStyleColourCodes[11].unit, u"标签_样式代码_红色"_s);
 }
 
 } // namespace

@@ -17,9 +17,9 @@ namespace {
 class IniFileTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
+    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
 
-    QString path() const { return m_dir.filePath(QStringLiteral("config.ini")); }
+    QString path() const { return dir_.filePath(QStringLiteral("config.ini")); }
 
     void writeFixture(const QByteArray& bytes) const
     {
@@ -36,7 +36,7 @@ protected:
         return file.readAll();
     }
 
-    QTemporaryDir m_dir;
+    QTemporaryDir dir_;
 };
 
 std::string str(const QByteArray& bytes)
@@ -385,7 +385,7 @@ TEST_F(IniFileTest, RefusesWritesThatWouldCorruptTheFile)
 
 TEST_F(IniFileTest, PathThatIsNoFileGivesDefaultsAndIsNotReplaced)
 {
-    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("config.ini")));
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("config.ini")));
     IniFile ini(path());
     EXPECT_EQ(str(ini.read(QStringLiteral("Window"), QStringLiteral("Top"), QStringLiteral(u"假"))),
               str(u8(u8"假")));
@@ -415,11 +415,11 @@ TEST_F(IniFileTest, FailedWriteInReadOnlyFolderKeepsTheOldFile)
     writeFixture(fixture);
     const QFileDevice::Permissions readOnly =
         QFileDevice::ReadOwner | QFileDevice::ExeOwner;
-    ASSERT_TRUE(QFile::setPermissions(m_dir.path(), readOnly));
+    ASSERT_TRUE(QFile::setPermissions(dir_.path(), readOnly));
     IniFile ini(path());
     const bool written = ini.write(QStringLiteral("Window"), QStringLiteral("Top"), QStringLiteral(u"真"));
-    const QStringList entries = QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden);
-    ASSERT_TRUE(QFile::setPermissions(m_dir.path(), readOnly | QFileDevice::WriteOwner));
+    const QStringList entries = QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden);
+    ASSERT_TRUE(QFile::setPermissions(dir_.path(), readOnly | QFileDevice::WriteOwner));
     EXPECT_FALSE(written);
     EXPECT_EQ(entries, QStringList{QStringLiteral("config.ini")});
     EXPECT_EQ(str(fileBytes()), str(fixture));

@@ -19,12 +19,12 @@ QByteArray ReasonPhrase(int status)
 
 LocalHttpServer::LocalHttpServer()
 {
-    m_server.listen(QHostAddress(QHostAddress::LocalHost), 0);
-    QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this]() {
-        while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+    server_.listen(QHostAddress(QHostAddress::LocalHost), 0);
+    QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this]() {
+        while (QTcpSocket* socket = server_.nextPendingConnection()) {
             QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket]() { onReadable(socket); });
             QObject::connect(socket, &QTcpSocket::disconnected, socket, [this, socket]() {
-                m_pending.remove(socket);
+                pending_.remove(socket);
                 socket->deleteLater();
             });
         }
@@ -33,8 +33,8 @@ LocalHttpServer::LocalHttpServer()
 
 LocalHttpServer::~LocalHttpServer()
 {
-    m_server.close();
-    for (QTcpSocket* socket : m_server.findChildren<QTcpSocket*>()) {
+    server_.close();
+    for (QTcpSocket* socket : server_.findChildren<QTcpSocket*>()) {
         socket->disconnect();
         socket->abort();
     }
@@ -42,7 +42,7 @@ LocalHttpServer::~LocalHttpServer()
 
 QString LocalHttpServer::base() const
 {
-    return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort());
+    return QStringLiteral("http://127.0.0.1:%1").arg(server_.serverPort());
 }
 
 QUrl LocalHttpServer::url(const QByteArray& path) const
@@ -52,17 +52,17 @@ QUrl LocalHttpServer::url(const QByteArray& path) const
 
 void LocalHttpServer::setReply(const QByteArray& path, const Reply& reply)
 {
-    m_replies.insert(path, reply);
+    replies_.insert(path, reply);
 }
 
 QByteArray LocalHttpServer::lastHeader(const QByteArray& path, const QByteArray& name) const
 {
-    return m_lastHeaders.value(path).value(name.toLower());
+    return lastHeaders_.value(path).value(name.toLower());
 }
 
 void LocalHttpServer::onReadable(QTcpSocket* socket)
 {
-    QByteArray& buffer = m_pending[socket];
+    QByteArray& buffer = pending_[socket];
     buffer += socket->readAll();
     const qsizetype end = buffer.indexOf("\r\n\r\n");
     if (end < 0)
@@ -77,14 +77,14 @@ void LocalHttpServer::onReadable(QTcpSocket* socket)
         if (colon > 0)
             headers.insert(lines[i].left(colon).trimmed().toLower(), lines[i].mid(colon + 1).trimmed());
     }
-    m_counts[path] += 1;
-    m_lastHeaders.insert(path, headers);
+    counts_[path] += 1;
+    lastHeaders_.insert(path, headers);
     answer(socket, path);
 }
 
 void LocalHttpServer::answer(QTcpSocket* socket, const QByteArray& path)
 {
-    Reply reply = m_replies.value(path, Reply{404, "not found", Shape::Normal, "text/plain"});
+    Reply reply = replies_.value(path, Reply{404, "not found", Shape::Normal, "text/plain"});
     if (reply.shape == Shape::Silent)
         return;
 

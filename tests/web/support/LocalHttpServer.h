@@ -33,14 +33,14 @@ public:
     LocalHttpServer();
     ~LocalHttpServer();
 
-    bool isListening() const { return m_server.isListening(); }
+    bool isListening() const { return server_.isListening(); }
     // "http://127.0.0.1:<port>"
     QString base() const;
     QUrl url(const QByteArray& path) const;
 
     void setReply(const QByteArray& path, const Reply& reply);
     // Requests that arrived for a path (the path includes its query).
-    int requestCount(const QByteArray& path) const { return m_counts.value(path); }
+    int requestCount(const QByteArray& path) const { return counts_.value(path); }
     // A header of the last request for a path, as it was sent.
     QByteArray lastHeader(const QByteArray& path, const QByteArray& name) const;
 
@@ -48,9 +48,9 @@ private:
     void onReadable(QTcpSocket* socket);
     void answer(QTcpSocket* socket, const QByteArray& path);
 
-    QTcpServer m_server;
-    QHash<QByteArray, Reply> m_replies;
-    QHash<QByteArray, int> m_counts;
-    QHash<QByteArray, QHash<QByteArray, QByteArray>> m_lastHeaders;
-    QHash<QTcpSocket*, QByteArray> m_pending;
+    QTcpServer server_;
+    QHash<QByteArray, Reply> replies_;
+    QHash<QByteArray, int> counts_;
+    QHash<QByteArray, QHash<QByteArray, QByteArray>> lastHeaders_;
+    QHash<QTcpSocket*, QByteArray> pending_;
 };

@@ -17,10 +17,10 @@ public:
 
     void pointAt(const QString& base)
     {
-        if (!m_active) {
-            m_hadBase = qEnvironmentVariableIsSet(kServiceBaseVariable);
-            m_previousBase = qgetenv(kServiceBaseVariable);
-            m_active = true;
+        if (!active_) {
+            hadBase_ = qEnvironmentVariableIsSet(kServiceBaseVariable);
+            previousBase_ = qgetenv(kServiceBaseVariable);
+            active_ = true;
         }
         qputenv(kServiceBaseVariable, base.toUtf8());
         ReadServiceBase();
@@ -28,11 +28,11 @@ public:
 
     void restore()
     {
-        if (!m_active)
+        if (!active_)
             return;
-        m_active = false;
-        if (m_hadBase)
-            qputenv(kServiceBaseVariable, m_previousBase);
+        active_ = false;
+        if (hadBase_)
+            qputenv(kServiceBaseVariable, previousBase_);
         else
             qunsetenv(kServiceBaseVariable);
         ReadServiceBase();
@@ -47,7 +47,7 @@ public:
     }
 
 private:
-    bool m_active = false;
-    bool m_hadBase = false;
-    QByteArray m_previousBase;
+    bool active_ = false;
+    bool hadBase_ = false;
+    QByteArray previousBase_;
 };

@@ -20,8 +20,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(server.isListening());
-        m_hadBase = qEnvironmentVariableIsSet(kServiceBaseVariable);
-        m_previousBase = qgetenv(kServiceBaseVariable);
+        hadBase_ = qEnvironmentVariableIsSet(kServiceBaseVariable);
+        previousBase_ = qgetenv(kServiceBaseVariable);
         qputenv(kServiceBaseVariable, server.base().toUtf8());
         ReadServiceBase();
         client.setTimeout(5000);
@@ -29,8 +29,8 @@ protected:
 
     void TearDown() override
     {
-        if (m_hadBase)
-            qputenv(kServiceBaseVariable, m_previousBase);
+        if (hadBase_)
+            qputenv(kServiceBaseVariable, previousBase_);
         else
             qunsetenv(kServiceBaseVariable);
         ReadServiceBase();
@@ -54,6 +54,6 @@ protected:
     HttpClient client;
 
 private:
-    bool m_hadBase = false;
-    QByteArray m_previousBase;
+    bool hadBase_ = false;
+    QByteArray previousBase_;
 };
