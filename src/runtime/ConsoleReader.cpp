@@ -2,6 +2,7 @@
 
 #include "runtime/ConsoleTranslation.h"
 
+#include <QDeadlineTimer>
 #include <QThread>
 
 #include <algorithm>
@@ -41,10 +42,14 @@ void ConsoleReader::post(const QByteArray& bytes)
 {
     QMutexLocker lock(&inboxLock_);
     inbox_.append(bytes);
-    if (drainPending_)
-        return;
-    drainPending_ = true;
-    QMetaObject::invokeMethod(this, &ConsoleReader::drain, Qt::QueuedConnection);
+    if (!drainPending_) {
+        drainPending_ = true;
+        QMetaObject::invokeMethod(this, &ConsoleReader::drain, Qt::QueuedConnection);
+    }
+    // While the caller waits it reads nothing more, and the pipe fills.
+    const QDeadlineTimer deadline(kMaxPostWaitMs);
+    while (inbox_.size() > kMaxWaitingBytes && !deadline.hasExpired())
+        taken_.wait(&inboxLock_, deadline);
 }
 
 namespace {
@@ -66,6 +71,7 @@ void ConsoleReader::drain()
             inbox_.remove(0, kMaxBatchBytes);
             QMetaObject::invokeMethod(this, &ConsoleReader::drain, Qt::QueuedConnection);
         }
+        taken_.wakeAll();
     }
     feed(bytes);
 }
@@ -90,6 +96,7 @@ void ConsoleReader::finish(quint64 run)
     {
         QMutexLocker lock(&inboxLock_);
         waiting.swap(inbox_);
+        taken_.wakeAll();
     }
     for (qsizetype at = 0; at < waiting.size(); at += kMaxBatchBytes)
         feed(waiting.sliced(at, std::min(kMaxBatchBytes, waiting.size() - at)));

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QMutex>
+#include <QWaitCondition>
 #include <QObject>
 #include <QThreadPool>
 #include <QTimer>
@@ -18,8 +19,10 @@ using ConsoleBatchPtr = std::shared_ptr<const ConsoleBatch>;
 // for bytes in its thread's event loop and hands each read's lines over as one
 // batch. Bytes are posted from the thread that owns the server's process;
 // what arrives while the reader is busy is taken in one go, so a reader that
-// falls behind catches up with larger batches. Everything else is called
-// through queued calls on the reader's thread.
+// falls behind catches up with larger batches. One that falls far behind
+// holds the poster back a moment at a time, so that the server waits for the
+// console as it waits for a terminal instead of the bytes piling up.
+// Everything else is called through queued calls on the reader's thread.
 class ConsoleReader : public QObject {
     Q_OBJECT
 public:
@@ -28,8 +31,12 @@ public:
     // A new run begins: nothing of the previous one is kept.
     void reset(quint64 run);
     void setKeywordTable(const ConsoleKeywordTable& table);
-    // Bytes as the process gave them; may be called from any thread.
+    // Bytes as the process gave them; may be called from any thread other
+    // than the reader's. Waits up to kMaxPostWaitMs while more than
+    // kMaxWaitingBytes are waiting.
     void post(const QByteArray& bytes);
+    static constexpr qsizetype kMaxWaitingBytes = 2 * 1024 * 1024;
+    static constexpr int kMaxPostWaitMs = 40;
     // Bytes as the process gave them, on the reader's thread.
     void feed(const QByteArray& bytes);
     // The output has ended: the unfinished line, if any, is handed over as the
@@ -57,6 +64,7 @@ private:
     QMutex inboxLock_;
     QByteArray inbox_;
     bool drainPending_ = false;
+    QWaitCondition taken_;
 };
 
 Q_DECLARE_METATYPE(ConsoleBatchPtr)
