@@ -112,6 +112,9 @@ ConsoleBatch ConsolePipeline::process(const QStringList& lines, bool lastLineEnd
     // players, then the note that it was cut.
     QList<ConsoleEvent> markers;
     readMarkers(batch, markers);
+    // Released here, on the thread that made them, when nobody wants them.
+    if (!keepReadLines_)
+        batch.lines = QStringList();
     if (markers.isEmpty() && cuts.isEmpty() && parts.size() == 1) {
         batch.events = std::move(parts[0].players);
         return batch;

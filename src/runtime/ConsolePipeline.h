@@ -37,7 +37,7 @@ struct ConsoleEvent {
 // said about the run and its players. Made off the window thread, handed over
 // whole.
 struct ConsoleBatch {
-    // Whole lines without colour sequences.
+    // Whole lines without colour sequences; left empty unless asked for.
     QStringList lines;
     // The same lines translated, as the console shows them.
     QStringList shown;
@@ -70,6 +70,8 @@ public:
     const State& state() const { return state_; }
     void setState(State state) { state_ = std::move(state); }
     void setKeywordTable(ConsoleKeywordTable table) { table_ = std::move(table); }
+    // Whether batches keep the lines as read besides the lines as shown.
+    void setKeepReadLines(bool keep) { keepReadLines_ = keep; }
 
     // `lines` as ConsoleLines gave them, `cuts` its cut lines among them.
     // With a pool, a large batch is shared out among its threads for the
@@ -83,4 +85,5 @@ private:
 
     State state_;
     ConsoleKeywordTable table_;
+    bool keepReadLines_ = false;
 };

@@ -30,6 +30,13 @@ void ConsoleReader::reset(quint64 run)
     quietTimer_.stop();
     pipeline_ = ConsolePipeline();
     pipeline_.setKeywordTable(table_);
+    pipeline_.setKeepReadLines(keepReadLines_);
+}
+
+void ConsoleReader::setKeepReadLines(bool keep)
+{
+    keepReadLines_ = keep;
+    pipeline_.setKeepReadLines(keep);
 }
 
 void ConsoleReader::setKeywordTable(const ConsoleKeywordTable& table)

@@ -31,6 +31,7 @@ public:
     // A new run begins: nothing of the previous one is kept.
     void reset(quint64 run);
     void setKeywordTable(const ConsoleKeywordTable& table);
+    void setKeepReadLines(bool keep);
     // Bytes as the process gave them; may be called from any thread other
     // than the reader's. Waits up to kMaxPostWaitMs while more than
     // kMaxWaitingBytes are waiting.
@@ -56,6 +57,7 @@ private:
     ConsoleLines lines_;
     ConsolePipeline pipeline_;
     ConsoleKeywordTable table_;
+    bool keepReadLines_ = false;
     QTimer quietTimer_;
     // Threads that share the rules of a large read with this one.
     QThreadPool pool_;

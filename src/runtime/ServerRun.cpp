@@ -5,6 +5,8 @@
 #include "runtime/ServerProcess.h"
 #include "runtime/StartFailure.h"
 
+#include <QMetaMethod>
+
 ServerRun::ServerRun()
     : process_(std::make_unique<ServerProcess>())
 {
@@ -34,6 +36,7 @@ void ServerRun::startReader()
         return;
     reader_ = new ConsoleReader;
     reader_->setKeywordTable(keywordTable_);
+    reader_->setKeepReadLines(keepReadLines_);
     reader_->moveToThread(&readerThread_);
     connect(reader_, &ConsoleReader::batchReady, this, &ServerRun::takeBatch);
     connect(reader_, &ConsoleReader::partialLine, this, [this](quint64 run, const QString& text) {
@@ -41,6 +44,16 @@ void ServerRun::startReader()
             Q_EMIT partialLine(text);
     });
     readerThread_.start();
+}
+
+void ServerRun::connectNotify(const QMetaMethod& signal)
+{
+    if (signal != QMetaMethod::fromSignal(&ServerRun::linesRead) || keepReadLines_)
+        return;
+    keepReadLines_ = true;
+    pipeline_.setKeepReadLines(true);
+    if (reader_)
+        QMetaObject::invokeMethod(reader_, [reader = reader_] { reader->setKeepReadLines(true); });
 }
 
 void ServerRun::setKeywordTable(const ConsoleKeywordTable& table)
@@ -291,14 +304,15 @@ void ServerRun::applyBatch(const ConsoleBatch& batch)
             break;
         }
     }
-    showUpTo(batch.lines.size());
+    showUpTo(batch.shown.size());
 }
 
 void ServerRun::showLines(const ConsoleBatch& batch, qsizetype from, qsizetype to)
 {
-    const bool lineEnded = to < batch.lines.size() || batch.lastLineEnded;
-    Q_EMIT linesRead(from == 0 && to == batch.lines.size() ? batch.lines : batch.lines.mid(from, to - from),
-                     lineEnded);
+    const bool lineEnded = to < batch.shown.size() || batch.lastLineEnded;
+    if (keepReadLines_)
+        Q_EMIT linesRead(from == 0 && to == batch.lines.size() ? batch.lines : batch.lines.mid(from, to - from),
+                         lineEnded);
     Q_EMIT linesShown(batch, from, to, lineEnded);
 }
 

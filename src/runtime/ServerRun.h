@@ -128,7 +128,8 @@ Q_SIGNALS:
     // The program of the run could not be started; `why` says so in the user's words.
     void startFailedWith(const QString& why);
     // Whole lines of output, without colour sequences; `lineEnded` is false
-    // for the last line of the output when it has no line end.
+    // for the last line of the output when it has no line end. Kept for this
+    // signal only once something is connected to it.
     void linesRead(const QStringList& lines, bool lineEnded);
     // The same lines, lines [from, to) of the batch, ready to be shown.
     void linesShown(const ConsoleBatch& batch, qsizetype from, qsizetype to, bool lineEnded);
@@ -149,6 +150,9 @@ Q_SIGNALS:
     // A crash restart: how many there have been since crash restart was switched on.
     void crashRestartCounted(int count);
     void restartStageChanged(ServerRun::RestartStage stage);
+
+protected:
+    void connectNotify(const QMetaMethod& signal) override;
 
 private:
     void onProcessEnded();
@@ -171,6 +175,7 @@ private:
     // The rules for lines handled on this thread (handleLines).
     ConsolePipeline pipeline_;
     ConsoleKeywordTable keywordTable_;
+    bool keepReadLines_ = false;
     // Counts the runs, so that nothing of an earlier run is taken for this one's.
     quint64 runNumber_ = 0;
     // The process has ended; the run ends once its last lines are through.

@@ -52,8 +52,9 @@ TEST_P(ConsolePipelineEvents, FollowTheLinesThatSayThem)
     EXPECT_EQ(batch.events, c.events);
     EXPECT_EQ(pipeline.state().online, c.after.online);
     EXPECT_EQ(pipeline.state().version, c.after.version);
-    EXPECT_EQ(batch.lines.size(), c.lines.size());
     EXPECT_EQ(batch.shown.size(), c.lines.size());
+    // The markers are read without the lines as read being kept.
+    EXPECT_TRUE(batch.lines.isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -109,6 +110,7 @@ TEST(ConsolePipeline, ShowsTheTranslatedLineInItsKeywordRuns)
 {
     ConsolePipeline pipeline;
     pipeline.setKeywordTable(BuildConsoleKeywordStyles(true));
+    pipeline.setKeepReadLines(true);
     const ConsoleBatch batch =
         pipeline.process({u"\x1b[33m[12:00:00] [Server thread/WARN]: x\x1b[m"_s, u""_s, kDoneLine}, false);
     EXPECT_EQ(batch.lines, (QStringList{u"[12:00:00] [Server thread/WARN]: x"_s, u""_s, kDoneLine}));

@@ -40,6 +40,7 @@ TEST(ConsoleReader, EveryLineOnceInOrderAndTheEndLast)
             expected << QString::fromLatin1(c.tail);
 
         ConsoleReader reader;
+        reader.setKeepReadLines(true);
         reader.reset(7);
         QStringList lines;
         int batches = 0;
