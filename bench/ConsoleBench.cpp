@@ -1,6 +1,7 @@
 // Console benchmarks, each figure a ratio measured in one run:
 //  (a) 1,000,000 realistic log lines from bytes to the updated console box,
-//      against only splitting the same bytes into lines;
+//      against only splitting the same bytes into lines; and of that, the
+//      rules alone (the console reader's share, off the window thread);
 //  (b) the test server flooding 200,000 lines through the real launcher window,
 //      against the same server writing to /dev/null; with the longest delay the
 //      window's event loop showed during the flood and the memory before and
@@ -20,6 +21,7 @@
 #include "gui/Interaction.h"
 #include "gui/widgets/LogView.h"
 #include "runtime/ConsoleLines.h"
+#include "runtime/ConsolePipeline.h"
 #include "app/ServerCommands.h"
 #include "runtime/ServerProcess.h"
 #include "runtime/ServerRun.h"
@@ -35,6 +37,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <cstdio>
@@ -156,6 +159,25 @@ void figureA(int lines)
     }
     const qint64 splitNs = t.nsecsElapsed();
 
+    // The reader's share: split and rules, alone and with helper threads.
+    const auto rulesOnly = [&](QThreadPool* pool) {
+        ConsoleLines split;
+        ConsolePipeline rules;
+        rules.setState({true, {}});
+        rules.setKeywordTable(Globals()->keywordStyles);
+        qsizetype count = 0;
+        t.restart();
+        for (qsizetype at = 0; at < bytes.size(); at += kRead)
+            count += rules.process(split.feed(bytes.mid(at, kRead)), true, {}, pool).shown.size();
+        if (count != lines)
+            std::printf("rules count mismatch: %lld\n", static_cast<long long>(count));
+        return t.nsecsElapsed();
+    };
+    QThreadPool helpers;
+    helpers.setMaxThreadCount(3);
+    const qint64 sharedNs = rulesOnly(&helpers);
+    const qint64 rulesNs = rulesOnly(nullptr);
+
     gui::LogView* box = app::mainForm()->richEdit(u"超级编辑框_回显文本"_s);
     box->clearText();
     // An online run: the lines go past the start-up markers as they do for
@@ -177,6 +199,10 @@ void figureA(int lines)
     std::printf("(a) %d lines: split only %.1f ms, whole pipeline %.1f ms, ratio %.2f; box holds %d lines\n", lines,
                 splitNs / 1e6, pipelineNs / 1e6, double(pipelineNs) / double(splitNs),
                 box->logModel()->lineCount());
+    std::printf("    per line: whole pipeline %.0f ns; split and rules (the reader's thread) %.0f ns; "
+                "the rest (the window thread) %.0f ns\n",
+                double(pipelineNs) / lines, double(rulesNs) / lines, double(pipelineNs - rulesNs) / lines);
+    std::printf("    split and rules shared with 3 helper threads %.0f ns a line\n", double(sharedNs) / lines);
 }
 
 void figureB(int lines, const QString& serverFolder)

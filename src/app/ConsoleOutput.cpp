@@ -10,14 +10,18 @@
 #include "runtime/ConsoleLines.h"
 #include "runtime/ConsoleStyles.h"
 #include "runtime/ConsoleTranslation.h"
+#include "runtime/ServerRun.h"
 
 using namespace Qt::StringLiterals;
 using namespace forms;
 
 void RebuildConsoleKeywordStyles(bool enabled)
 {
-    if (GlobalObjects* g = Globals())
+    if (GlobalObjects* g = Globals()) {
         g->keywordStyles = BuildConsoleKeywordStyles(enabled);
+        if (g->serverRun)
+            g->serverRun->setKeywordTable(g->keywordStyles);
+    }
 }
 
 namespace {
@@ -27,16 +31,34 @@ gui::LogModel::StyleKey styleKey(const ConsoleStyle& style)
 }
 } // namespace
 
-void ShowConsoleLines(const QStringList& lines, bool lineEnded)
+void ShowConsoleLines(const ConsoleBatch& batch, qsizetype from, qsizetype to, bool lineEnded)
 {
-    if (lines.isEmpty())
+    gui::Form* f = app::mainForm();
+    GlobalObjects* g = Globals();
+    if (!f || !g || to <= from)
         return;
-    QString text = lines.join(QLatin1Char('\n'));
-    if (lineEnded)
-        text += QLatin1Char('\n');
-    // Players are read before translation: a player named WARNER stays WARNER.
-    FollowPlayers(text);
-    ColourConsoleText(TranslateConsoleText(text));
+    gui::LogView* box = (*f)[kConsoleBox];
+    gui::LogModel* model = box->logModel();
+    // The styles of the batch's rows, looked up once; the last is the default.
+    std::vector<int> ids;
+    ids.reserve(size_t(batch.table.size()) + 1);
+    for (const KeywordStyle& row : batch.table)
+        ids.push_back(model->styleId(styleKey(row.style)));
+    ids.push_back(model->styleId(styleKey(g->consoleStyle)));
+    const auto styleOf = [&](int row) { return row == KeywordRun::kDefaultRow ? ids.back() : ids[size_t(row)]; };
+
+    const qsizetype firstRun = from == 0 ? 0 : batch.runEnds[size_t(from - 1)];
+    const qsizetype lastRun = batch.runEnds[size_t(to - 1)];
+    std::vector<gui::LogModel::Piece> pieces;
+    pieces.reserve(size_t(lastRun - firstRun));
+    for (qsizetype r = firstRun; r < lastRun; ++r)
+        pieces.push_back({batch.runs[size_t(r)].length, styleOf(batch.runs[size_t(r)].row)});
+    std::vector<qsizetype> ends;
+    ends.reserve(size_t(to - from));
+    for (qsizetype i = from; i < to; ++i)
+        ends.push_back(batch.runEnds[size_t(i)] - firstRun);
+    box->appendLines(from == 0 && to == batch.shown.size() ? batch.shown : batch.shown.mid(from, to - from), pieces,
+                     ends, lineEnded);
 }
 
 void ShowConsolePartial(const QString& text)

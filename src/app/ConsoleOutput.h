@@ -1,16 +1,15 @@
 #pragma once
 
 #include "runtime/ConsoleColouring.h"
+#include "runtime/ConsolePipeline.h"
 
 #include <QString>
 #include <QStringList>
 
-// Shows lines of server output in the console box. This is the one place where
-// the output goes through its rules: players followed from the server's own
-// words, then the text translated into Chinese and coloured by keyword.
+// Shows lines [from, to) of a batch of server output in the console box, as
+// the rules have made them: translated into Chinese and coloured by keyword.
 // `lineEnded` is false for the last line of the output when it has no line end.
-// The lines come whole, without colour sequences.
-void ShowConsoleLines(const QStringList& lines, bool lineEnded);
+void ShowConsoleLines(const ConsoleBatch& batch, qsizetype from, qsizetype to, bool lineEnded);
 // Shows a line that has not ended yet as it stands, in the default style, until
 // the next text appended to the box takes its place.
 void ShowConsolePartial(const QString& text);
@@ -21,6 +20,6 @@ void ShowCutLineNote(qsizetype droppedBytes);
 // console box, from anywhere in the program, goes through here.
 void ColourConsoleText(const QString& text);
 
-// The keyword table in use (kept with the program-wide objects): rebuilt when
-// colouring is switched, not per read.
+// The keyword table in use (kept with the program-wide objects and handed to
+// the server run): rebuilt when colouring is switched, not per read.
 void RebuildConsoleKeywordStyles(bool enabled);

@@ -43,13 +43,10 @@ struct PlayerRows {
 };
 } // namespace
 
-void FollowPlayers(const QString& serverText)
+void FollowPlayers(const QList<PlayerEvent>& events)
 {
     gui::Form* f = app::mainForm();
-    if (!f)
-        return;
-    const QList<PlayerEvent> events = ParsePlayerEvents(serverText);
-    if (events.isEmpty())
+    if (!f || events.isEmpty())
         return;
     PlayerRows rows{playerList(*f)};
     ApplyPlayerEvents(rows, events);

@@ -3,6 +3,7 @@
 #include "app/Balloon.h"
 #include "app/ConsoleOutput.h"
 #include "app/Launcher.h"
+#include "app/PlayerList.h"
 #include "app/PlayerTile.h"
 #include "app/RunControls.h"
 #include "app/ServerStart.h"
@@ -96,7 +97,8 @@ void BindServerRun(ServerRun& run)
     QObject::connect(&run, &ServerRun::starting, &run, withForm(showRunStarting));
     QObject::connect(&run, &ServerRun::startFailedWith, &run,
                      [](const QString& why) { ShowBalloonAndStatus(u"错误"_s, why, BalloonError); });
-    QObject::connect(&run, &ServerRun::linesRead, &run, &ShowConsoleLines);
+    QObject::connect(&run, &ServerRun::linesShown, &run, &ShowConsoleLines);
+    QObject::connect(&run, &ServerRun::playersChanged, &run, &FollowPlayers);
     QObject::connect(&run, &ServerRun::partialLine, &run, &ShowConsolePartial);
     QObject::connect(&run, &ServerRun::lineCut, &run, &ShowCutLineNote);
     QObject::connect(&run, &ServerRun::wentOnline, &run, withForm(showOnline));

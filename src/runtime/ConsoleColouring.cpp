@@ -2,6 +2,8 @@
 
 #include <QVarLengthArray>
 
+#include <array>
+
 namespace {
 
 constexpr char16_t kFace[] = u"微软雅黑";
@@ -62,41 +64,54 @@ ConsoleKeywordTable BuildConsoleKeywordStyles(bool enabled)
 QList<ConsoleRun> ColourRuns(const QString& text, const ConsoleKeywordTable& table,
                              const ConsoleStyle& defaultStyle)
 {
+    std::vector<KeywordRun> found;
+    AppendKeywordRuns(text, table, found);
     QList<ConsoleRun> runs;
+    runs.reserve(qsizetype(found.size()));
+    for (const KeywordRun& run : found)
+        runs.append(ConsoleRun{run.start, run.length,
+                               run.row == KeywordRun::kDefaultRow ? defaultStyle : table[run.row].style});
+    return runs;
+}
+
+void AppendKeywordRuns(QStringView text, const ConsoleKeywordTable& table, std::vector<KeywordRun>& runs)
+{
     const qsizetype size = text.size();
     if (size == 0)
-        return runs;
+        return;
 
-    // A cheap filter on the first characters of the keywords: one bit for
-    // each ASCII character, and one for each class of 64 beyond. A position
-    // whose character has no bit starts no keyword.
-    quint64 firstChars[3] = {0, 0, 0};
-    const auto bit = [](char16_t c) { return c < 128 ? c : unsigned(128 + (c & 63)); };
-    for (const KeywordStyle& row : table) {
-        if (!row.keyword.isEmpty()) {
-            const unsigned b = bit(row.keyword.front().unicode());
-            firstChars[b >> 6] |= quint64(1) << (b & 63);
-        }
+    // The rows by the first character of their keyword: one list for each
+    // ASCII character and one for each class of 64 beyond, each in table
+    // order. A position whose character has no list starts no keyword.
+    constexpr unsigned kBuckets = 192;
+    const auto bucket = [](char16_t c) { return c < 128 ? unsigned(c) : unsigned(128 + (c & 63)); };
+    std::array<qsizetype, kBuckets> first;
+    first.fill(-1);
+    QVarLengthArray<qsizetype, 32> next(table.size(), -1);
+    bool anyKeyword = false;
+    for (qsizetype r = table.size() - 1; r >= 0; --r) {
+        if (table[r].keyword.isEmpty())
+            continue;
+        const unsigned b = bucket(table[r].keyword.front().unicode());
+        next[r] = first[b];
+        first[b] = r;
+        anyKeyword = true;
     }
-    const bool anyKeyword = firstChars[0] | firstChars[1] | firstChars[2];
 
     // Where each row's search goes on: an occurrence overlapping the previous
     // one of the same row is not found.
     QVarLengthArray<qsizetype, 32> searchFrom(table.size(), 0);
-    const char16_t* data = reinterpret_cast<const char16_t*>(text.constData());
+    const char16_t* data = text.utf16();
     qsizetype coloured = 0; // end of the text placed in runs so far
 
     for (qsizetype i = 0; anyKeyword && i < size; ++i) {
         const char16_t c = data[i];
-        const unsigned b = bit(c);
-        if (!((firstChars[b >> 6] >> (b & 63)) & 1))
-            continue;
-        for (qsizetype r = 0; r < table.size(); ++r) {
+        for (qsizetype r = first[bucket(c)]; r >= 0; r = next[r]) {
             const QString& keyword = table[r].keyword;
             const qsizetype length = keyword.size();
-            if (length == 0 || keyword.front().unicode() != c || i < searchFrom[r] || length > size - i)
+            if (keyword.front().unicode() != c || i < searchFrom[r] || length > size - i)
                 continue;
-            if (QStringView(text).sliced(i, length) != QStringView(keyword))
+            if (text.sliced(i, length) != QStringView(keyword))
                 continue;
             const qsizetype end = i + length;
             searchFrom[r] = end;
@@ -104,14 +119,13 @@ QList<ConsoleRun> ColourRuns(const QString& text, const ConsoleKeywordTable& tab
                 continue;
             const qsizetype start = std::max(i, coloured);
             if (start > coloured)
-                runs.append(ConsoleRun{coloured, start - coloured, defaultStyle});
-            runs.append(ConsoleRun{start, end - start, table[r].style});
+                runs.push_back(KeywordRun{coloured, start - coloured, KeywordRun::kDefaultRow});
+            runs.push_back(KeywordRun{start, end - start, int(r)});
             coloured = end;
         }
     }
     if (coloured < size)
-        runs.append(ConsoleRun{coloured, size - coloured, defaultStyle});
-    return runs;
+        runs.push_back(KeywordRun{coloured, size - coloured, KeywordRun::kDefaultRow});
 }
 
 QString TextBetween(const QString& text, const QString& left, const QString& right, qsizetype start,

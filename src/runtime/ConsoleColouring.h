@@ -4,6 +4,9 @@
 
 #include <QList>
 #include <QString>
+#include <QStringView>
+
+#include <vector>
 
 // Keyword colours of the console. Text is appended in runs: every occurrence of
 // a keyword in its row's style, the rest in the default style. The keywords are
@@ -49,6 +52,17 @@ ConsoleKeywordTable BuildConsoleKeywordStyles(bool enabled);
 // first occurrence covering it. Rows with an empty keyword are never found.
 QList<ConsoleRun> ColourRuns(const QString& text, const ConsoleKeywordTable& table,
                              const ConsoleStyle& defaultStyle);
+
+// The same runs, each naming its row of the table instead of a copy of its
+// style (kDefaultRow for text that is no keyword), appended to `out`.
+struct KeywordRun {
+    static constexpr int kDefaultRow = -1;
+    qsizetype start = 0;
+    qsizetype length = 0;
+    int row = kDefaultRow;
+    bool operator==(const KeywordRun&) const = default;
+};
+void AppendKeywordRuns(QStringView text, const ConsoleKeywordTable& table, std::vector<KeywordRun>& out);
 
 // Finds `left` from the 1-based position `start` (from the beginning when no
 // start is given), then `right` from the end of `left`. When `right` stands

@@ -1,5 +1,7 @@
 #include "runtime/ConsoleTranslation.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::array<TranslationRow, kConsoleTranslationCount> kRows{{
@@ -91,14 +93,34 @@ const RowSets& rowSets()
 }
 
 // Replaces every occurrence of `from`, left to right and not overlapping, as
-// QString::replace does; answers whether anything was replaced.
+// QString::replace does; answers whether anything was replaced. A replacement
+// no longer than what it replaces is made in place.
 bool replaceAll(QString& text, QStringView from, QStringView to)
 {
     qsizetype found = text.indexOf(from);
     if (found < 0)
         return false;
+    if (to.size() <= from.size()) {
+        // What is written never overtakes what is still to be searched.
+        char16_t* data = reinterpret_cast<char16_t*>(text.data());
+        qsizetype written = found;
+        qsizetype read = found;
+        while (found >= 0) {
+            if (written != read)
+                std::copy(data + read, data + found, data + written);
+            written += found - read;
+            std::copy(to.utf16(), to.utf16() + to.size(), data + written);
+            written += to.size();
+            read = found + from.size();
+            found = text.indexOf(from, read);
+        }
+        std::copy(data + read, data + text.size(), data + written);
+        written += text.size() - read;
+        text.truncate(written);
+        return true;
+    }
     QString result;
-    result.reserve(text.size() + (to.size() > from.size() ? 4 * (to.size() - from.size()) : 0));
+    result.reserve(text.size() + 4 * (to.size() - from.size()));
     qsizetype copied = 0;
     do {
         result.append(QStringView(text).sliced(copied, found - copied));

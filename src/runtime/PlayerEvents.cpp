@@ -9,7 +9,7 @@ namespace {
 
 struct LinePattern {
     QRegularExpression regex;
-    // Text every match holds (ignoring ASCII case), searched first so that
+    // Text every match holds (ignoring case), searched first so that
     // the expression runs only on lines that may match.
     QLatin1StringView required;
     PlayerEventKind kind;
@@ -40,34 +40,29 @@ const Patterns& patterns()
     return set;
 }
 
-char16_t asciiLower(char16_t c)
+// A character as case-ignoring matching sees it, for the letters of the
+// patterns' fixed words: ASCII upper case, and the two characters beyond
+// ASCII that match ASCII letters when case is ignored (the Kelvin sign for k,
+// the long s for s).
+char16_t foldedLower(char16_t c)
 {
-    return (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c;
+    if (c >= u'A' && c <= u'Z')
+        return char16_t(c + 32);
+    if (c == u'\u212A')
+        return u'k';
+    if (c == u'\u017F')
+        return u's';
+    return c;
 }
 
-// Whether an ASCII line holds `needle` (lower case) ignoring ASCII case.
-bool containsIgnoringAsciiCase(QStringView line, QLatin1StringView needle)
+// Whether `needle` (lower case) stands at `at` in the line, ignoring case.
+bool holdsAt(QStringView line, qsizetype at, QLatin1StringView needle)
 {
-    const qsizetype last = line.size() - needle.size();
-    const char16_t first = char16_t(needle.front().unicode());
-    for (qsizetype i = 0; i <= last; ++i) {
-        if (asciiLower(line[i].unicode()) != first)
-            continue;
-        qsizetype j = 1;
-        while (j < needle.size() && asciiLower(line[i + j].unicode()) == char16_t(needle[j].unicode()))
-            ++j;
-        if (j == needle.size())
-            return true;
-    }
-    return false;
-}
-
-bool isAscii(QStringView line)
-{
-    for (const QChar c : line) {
-        if (c.unicode() >= 128)
+    if (needle.size() > line.size() - at)
+        return false;
+    for (qsizetype j = 0; j < needle.size(); ++j)
+        if (foldedLower(line[at + j].unicode()) != char16_t(needle[j].unicode()))
             return false;
-    }
     return true;
 }
 
@@ -76,16 +71,25 @@ void parseLine(QStringView line, QList<PlayerEvent>& events)
     // Every pattern needs "]: ", which has no case.
     if (!line.contains(u"]: "))
         return;
-    // Beyond ASCII, ignoring case may match letters the quick search does not
-    // know of (the Kelvin sign for k, the long s), so such lines go to the
-    // expressions directly.
-    const bool ascii = isAscii(line);
-    for (const LinePattern& pattern : patterns().lines) {
-        if (ascii && !containsIgnoringAsciiCase(line, pattern.required))
+    // Which patterns' fixed words the line holds, in one pass over its
+    // spaces: each of them starts with one.
+    const auto& lines = patterns().lines;
+    bool found[std::size(lines)] = {};
+    qsizetype missing = qsizetype(std::size(lines));
+    for (qsizetype at = line.indexOf(u' '); at >= 0 && missing > 0; at = line.indexOf(u' ', at + 1)) {
+        for (size_t p = 0; p < std::size(lines); ++p) {
+            if (!found[p] && holdsAt(line, at, lines[p].required)) {
+                found[p] = true;
+                --missing;
+            }
+        }
+    }
+    for (size_t p = 0; p < std::size(lines); ++p) {
+        if (!found[p])
             continue;
-        const QRegularExpressionMatch match = pattern.regex.match(line);
+        const QRegularExpressionMatch match = lines[p].regex.match(line);
         if (match.hasMatch())
-            events.append(PlayerEvent{pattern.kind, match.captured(1)});
+            events.append(PlayerEvent{lines[p].kind, match.captured(1)});
     }
 }
 

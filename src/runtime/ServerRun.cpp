@@ -5,18 +5,13 @@
 #include "runtime/ServerProcess.h"
 #include "runtime/StartFailure.h"
 
-namespace {
-// A line without its end is shown after this much quiet (a prompt, say); it
-// is still handled as one line when it ends.
-constexpr int kQuietFlushMs = 150;
-} // namespace
+#include <QMetaMethod>
 
 ServerRun::ServerRun()
     : process_(std::make_unique<ServerProcess>())
 {
-    quietTimer_.setSingleShot(true);
-    quietTimer_.setInterval(kQuietFlushMs);
-    connect(&quietTimer_, &QTimer::timeout, this, &ServerRun::showPartial);
+    qRegisterMetaType<ConsoleBatchPtr>();
+    readerThread_.setObjectName(QStringLiteral("console reader"));
     connect(process_.get(), &ServerProcess::outputReady, this, &ServerRun::readOutput);
     connect(process_.get(), &ServerProcess::processEnded, this, &ServerRun::onProcessEnded);
     connect(process_.get(), &ServerProcess::startFailed, this, &ServerRun::onStartFailed);
@@ -27,6 +22,46 @@ ServerRun::~ServerRun()
     // A server that still runs is left running (see ServerProcess); its
     // output is no longer followed.
     process_->disconnect(this);
+    if (reader_) {
+        reader_->disconnect(this);
+        readerThread_.quit();
+        readerThread_.wait();
+        delete reader_;
+    }
+}
+
+void ServerRun::startReader()
+{
+    if (reader_)
+        return;
+    reader_ = new ConsoleReader;
+    reader_->setKeywordTable(keywordTable_);
+    reader_->setKeepReadLines(keepReadLines_);
+    reader_->moveToThread(&readerThread_);
+    connect(reader_, &ConsoleReader::batchReady, this, &ServerRun::takeBatch);
+    connect(reader_, &ConsoleReader::partialLine, this, [this](quint64 run, const QString& text) {
+        if (run == runNumber_ && active_)
+            Q_EMIT partialLine(text);
+    });
+    readerThread_.start();
+}
+
+void ServerRun::connectNotify(const QMetaMethod& signal)
+{
+    if (signal != QMetaMethod::fromSignal(&ServerRun::linesRead) || keepReadLines_)
+        return;
+    keepReadLines_ = true;
+    pipeline_.setKeepReadLines(true);
+    if (reader_)
+        QMetaObject::invokeMethod(reader_, [reader = reader_] { reader->setKeepReadLines(true); });
+}
+
+void ServerRun::setKeywordTable(const ConsoleKeywordTable& table)
+{
+    keywordTable_ = table;
+    pipeline_.setKeywordTable(table);
+    if (reader_)
+        QMetaObject::invokeMethod(reader_, [reader = reader_, table] { reader->setKeywordTable(table); });
 }
 
 ServerRun::Phase ServerRun::phase() const
@@ -50,8 +85,10 @@ bool ServerRun::start(const QString& program, const QStringList& arguments, cons
     startFailed_ = false;
     eulaAskedThisRun_ = false;
     program_ = program;
-    lines_.clear();
-    quietTimer_.stop();
+    ending_ = false;
+    startReader();
+    const quint64 run = ++runNumber_;
+    QMetaObject::invokeMethod(reader_, [reader = reader_, run] { reader->reset(run); });
     updatePhase();
     Q_EMIT starting();
     if (process_->StartPipedProcess(program, arguments, workingFolder))
@@ -190,72 +227,93 @@ void ServerRun::writeLine(const QByteArray& line)
 
 void ServerRun::readOutput()
 {
-    const QStringList complete = lines_.feed(process_->ReadProcessOutput());
-    handleReadLines(complete, true);
-    if (lines_.hasPartial())
-        quietTimer_.start();
-    else
-        quietTimer_.stop();
-}
-
-void ServerRun::handleReadLines(const QStringList& lines, bool lineEnded)
-{
-    // A line cut at the cap is followed by a note of what was dropped.
-    qsizetype from = 0;
-    for (const ConsoleLines::Cut& cut : lines_.cuts()) {
-        handleLines(lines.mid(from, cut.line + 1 - from), true);
-        Q_EMIT lineCut(cut.droppedBytes);
-        from = cut.line + 1;
-    }
-    if (from < lines.size())
-        handleLines(from == 0 ? lines : lines.mid(from), lineEnded);
-}
-
-void ServerRun::showPartial()
-{
-    // Shown as it stands; it is replaced once the line has ended and been
-    // through the rules as a whole.
-    if (lines_.hasPartial())
-        Q_EMIT partialLine(StripAnsiSequences(lines_.partialText()));
+    const QByteArray bytes = process_->ReadProcessOutput();
+    if (bytes.isEmpty() || !reader_)
+        return;
+    reader_->post(bytes);
 }
 
 void ServerRun::handleLines(const QStringList& lines, bool lineEnded)
 {
     if (lines.isEmpty())
         return;
-    // Colour sequences are left out before the rules see a line.
-    QStringList clean;
-    clean.reserve(lines.size());
-    for (const QString& line : lines)
-        clean.append(StripAnsiSequences(line));
-    // The state markers are looked for in whole lines, and only until the run
-    // is online.
-    for (const QString& line : clean) {
-        if (online_)
-            break;
-        const ServerLine said = ClassifyServerLine(line);
-        switch (said.kind) {
-        case ServerLineKind::Online:
-            goOnline();
+    pipeline_.setState({online_, serverVersion_});
+    applyBatch(pipeline_.process(lines, lineEnded));
+}
+
+void ServerRun::takeBatch(const ConsoleBatchPtr& batch)
+{
+    // A batch of an earlier run can only come after its end, which has
+    // already been told.
+    if (batch->run != runNumber_ || !active_)
+        return;
+    applyBatch(*batch);
+    if (batch->outputEnded)
+        finishEnd();
+}
+
+void ServerRun::applyBatch(const ConsoleBatch& batch)
+{
+    // What a line said follows the line, so the window shows state changes,
+    // players and notes in the order of the lines around them.
+    using Kind = ConsoleEvent::Kind;
+    qsizetype shown = 0;
+    QList<PlayerEvent> players;
+    const auto showUpTo = [&](qsizetype end) {
+        if (!players.isEmpty()) {
+            Q_EMIT playersChanged(players);
+            players.clear();
+        }
+        if (end > shown)
+            showLines(batch, shown, end);
+        shown = std::max(shown, end);
+    };
+    for (const ConsoleEvent& event : batch.events) {
+        switch (event.kind) {
+        case Kind::PlayerJoined:
+        case Kind::PlayerLeft:
+            // Players are gathered up to the next other event.
+            players.append({event.kind == Kind::PlayerJoined ? PlayerEventKind::Join : PlayerEventKind::Leave,
+                            event.text});
             continue;
-        case ServerLineKind::PortTaken:
+        default:
+            break;
+        }
+        showUpTo(event.line + 1);
+        switch (event.kind) {
+        case Kind::Version:
+            serverVersion_ = event.text;
+            break;
+        case Kind::Online:
+            goOnline();
+            break;
+        case Kind::PortTaken:
             Q_EMIT portTaken();
             break;
-        case ServerLineKind::EulaRequired:
+        case Kind::EulaRequired:
             if (!eulaAskedThisRun_ && !eulaQuestionOpen_) {
                 eulaAskedThisRun_ = true;
                 QMetaObject::invokeMethod(this, &ServerRun::eulaRequired, Qt::QueuedConnection);
             }
             break;
-        case ServerLineKind::Plain:
+        case Kind::LineCut:
+            Q_EMIT lineCut(event.count);
+            break;
+        case Kind::PlayerJoined:
+        case Kind::PlayerLeft:
             break;
         }
-        // The version is read from the start-up line as it passes, so the line
-        // that says "Done (" later already finds it.
-        if (said.version)
-            serverVersion_ = *said.version;
     }
-    Q_EMIT linesRead(clean, lineEnded);
+    showUpTo(batch.shown.size());
+}
+
+void ServerRun::showLines(const ConsoleBatch& batch, qsizetype from, qsizetype to)
+{
+    const bool lineEnded = to < batch.shown.size() || batch.lastLineEnded;
+    if (keepReadLines_)
+        Q_EMIT linesRead(from == 0 && to == batch.lines.size() ? batch.lines : batch.lines.mid(from, to - from),
+                         lineEnded);
+    Q_EMIT linesShown(batch, from, to, lineEnded);
 }
 
 void ServerRun::goOnline()
@@ -277,9 +335,20 @@ void ServerRun::onProcessEnded()
     // Everything the server printed up to its end is handed on before the run
     // ends: the last lines usually explain a failed start.
     readOutput();
-    quietTimer_.stop();
-    if (lines_.hasPartial())
-        handleReadLines({lines_.takeRest()}, false);
+    ending_ = true;
+    if (!reader_) {
+        finishEnd();
+        return;
+    }
+    const quint64 run = runNumber_;
+    QMetaObject::invokeMethod(reader_, [reader = reader_, run] { reader->finish(run); });
+}
+
+void ServerRun::finishEnd()
+{
+    if (!ending_)
+        return;
+    ending_ = false;
     active_ = false;
     online_ = false;
     stopping_ = false;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "runtime/ConsoleLines.h"
+#include "runtime/ConsoleReader.h"
 #include "runtime/CrashLoopGuard.h"
 
 #include <QElapsedTimer>
 #include <QObject>
 #include <QStringList>
-#include <QTimer>
+#include <QThread>
 
 #include <memory>
 
@@ -109,11 +109,16 @@ public:
     // Writes one line to the server's input (bytes as the user's encoding gives them).
     void writeLine(const QByteArray& line);
 
-    // Reads what the child has written and handles every complete line.
+    // The keyword table the console's lines are coloured with, from the next
+    // line read on.
+    void setKeywordTable(const ConsoleKeywordTable& table);
+
+    // Reads what the child has written and hands it to the console reader's
+    // thread, which sends back every complete line through all the rules.
     void readOutput();
-    // The state markers and the console for a batch of whole lines, without
-    // colour sequences; `lineEnded` is false for the last line of the output
-    // when it has no line end.
+    // The same rules for whole lines on the calling thread, at once;
+    // `lineEnded` is false for the last line of the output when it has no
+    // line end.
     void handleLines(const QStringList& lines, bool lineEnded = true);
 
 Q_SIGNALS:
@@ -123,8 +128,13 @@ Q_SIGNALS:
     // The program of the run could not be started; `why` says so in the user's words.
     void startFailedWith(const QString& why);
     // Whole lines of output, without colour sequences; `lineEnded` is false
-    // for the last line of the output when it has no line end.
+    // for the last line of the output when it has no line end. Kept for this
+    // signal only once something is connected to it.
     void linesRead(const QStringList& lines, bool lineEnded);
+    // The same lines, lines [from, to) of the batch, ready to be shown.
+    void linesShown(const ConsoleBatch& batch, qsizetype from, qsizetype to, bool lineEnded);
+    // Players who joined or left, in the order of the lines that said so.
+    void playersChanged(const QList<PlayerEvent>& events);
     // A line that has not ended yet, as it stands, shown until it ends.
     void partialLine(const QString& text);
     // The line before was longer than is kept of a line.
@@ -141,11 +151,17 @@ Q_SIGNALS:
     void crashRestartCounted(int count);
     void restartStageChanged(ServerRun::RestartStage stage);
 
+protected:
+    void connectNotify(const QMetaMethod& signal) override;
+
 private:
     void onProcessEnded();
     void onStartFailed();
-    void handleReadLines(const QStringList& lines, bool lineEnded);
-    void showPartial();
+    void startReader();
+    void takeBatch(const ConsoleBatchPtr& batch);
+    void applyBatch(const ConsoleBatch& batch);
+    void showLines(const ConsoleBatch& batch, qsizetype from, qsizetype to);
+    void finishEnd();
     void goOnline();
     void disarmCrashRestart();
     void armCrashRestart();
@@ -153,8 +169,17 @@ private:
     void updatePhase();
 
     std::unique_ptr<ServerProcess> process_;
-    ConsoleLines lines_;
-    QTimer quietTimer_;
+    // The console reader and its thread, made at the first start.
+    QThread readerThread_;
+    ConsoleReader* reader_ = nullptr;
+    // The rules for lines handled on this thread (handleLines).
+    ConsolePipeline pipeline_;
+    ConsoleKeywordTable keywordTable_;
+    bool keepReadLines_ = false;
+    // Counts the runs, so that nothing of an earlier run is taken for this one's.
+    quint64 runNumber_ = 0;
+    // The process has ended; the run ends once its last lines are through.
+    bool ending_ = false;
     QString program_;
     Phase phase_ = Phase::Idle;
     bool active_ = false;

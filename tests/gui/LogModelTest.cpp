@@ -224,3 +224,72 @@ TEST(LogView, PaintingLaysOutOnlyTheVisiblePartOfALongLine)
 }
 
 } // namespace
+
+namespace {
+
+// Appending a line at a time gives what appending the same text and pieces at
+// once gives, whatever stands before it and whatever the line holds.
+TEST(LogModel, AppendingLinesEqualsAppendingTheirText)
+{
+    struct Case {
+        const char* name;
+        QString before;          // appended first, in the first style
+        QString partial;         // shown before the line, when not empty
+        QString line;
+        std::vector<std::pair<qsizetype, int>> pieces;   // length, style index (0 or 1)
+        bool ended;
+    };
+    const QString longLine(gui::LogModel::kMaxRowChars + 20, u'x');
+    const Case cases[] = {
+        {"AfterALineEnd", u"a\n"_s, {}, u"[信息]: b"_s, {{1, 0}, {2, 1}, {4, 0}}, true},
+        {"NeighboursOfOneStyleMerge", {}, {}, u"abc"_s, {{1, 0}, {2, 0}}, true},
+        {"EmptyLine", u"a\n"_s, {}, u""_s, {}, true},
+        {"BehindAnOpenLine", u"> "_s, {}, u"typed"_s, {{5, 1}}, true},
+        {"InPlaceOfAPartialLine", u"a\n"_s, u"[信息]: Do"_s, u"[信息]: Done"_s, {{4, 1}, {6, 0}}, true},
+        {"WithACarriageReturnInside", {}, {}, u"a\rb"_s, {{3, 0}}, true},
+        {"LongerThanARowKeeps", {}, {}, longLine, {{10, 1}, {longLine.size() - 10, 0}}, true},
+        {"WithoutItsEnd", u"a\n"_s, {}, u"prompt> "_s, {{8, 1}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gui::LogModel byLine(10), byText(10);
+        const std::array styles{QColor(Qt::black), QColor(Qt::red)};
+        std::vector<gui::LogModel::Piece> pieces;
+        for (auto& [length, style] : c.pieces) {
+            pieces.push_back({length, byLine.styleId({QFont(), styles[size_t(style)]})});
+            EXPECT_EQ(byText.styleId({QFont(), styles[size_t(style)]}), pieces.back().style);
+        }
+        const int first = byLine.styleId({QFont(), styles[0]});
+        for (gui::LogModel* m : {&byLine, &byText}) {
+            m->append(c.before, first);
+            if (!c.partial.isEmpty())
+                m->showPartial(c.partial, first);
+        }
+        byLine.appendLine(c.line, pieces.data(), qsizetype(pieces.size()), c.ended);
+        std::vector<gui::LogModel::Piece> withEnd = pieces;
+        if (c.ended)
+            withEnd.push_back({1, pieces.empty() ? first : pieces.back().style});
+        byText.append(c.line + (c.ended ? u"\n"_s : QString()), withEnd);
+
+        EXPECT_EQ(byLine.plainText(), byText.plainText());
+        ASSERT_EQ(byLine.lineCount(), byText.lineCount());
+        for (int i = 0; i < byLine.lineCount(); ++i) {
+            const auto& a = byLine.line(i).runs;
+            const auto& b = byText.line(i).runs;
+            ASSERT_EQ(a.size(), b.size()) << i;
+            for (size_t r = 0; r < a.size(); ++r) {
+                EXPECT_EQ(a[r].start, b[r].start) << i << ' ' << r;
+                EXPECT_EQ(a[r].length, b[r].length) << i << ' ' << r;
+                EXPECT_EQ(a[r].style, b[r].style) << i << ' ' << r;
+            }
+        }
+        EXPECT_EQ(byLine.widestLine(), byText.widestLine());
+        // Another line behind it lands on a line of its own in both.
+        const gui::LogModel::Piece whole{4, first};
+        byLine.appendLine(u"next"_s, &whole, 1, true);
+        byText.append(u"next\n"_s, first);
+        EXPECT_EQ(byLine.plainText(), byText.plainText());
+    }
+}
+
+} // namespace

@@ -52,6 +52,42 @@ void LogModel::append(const QString& text, const std::vector<Piece>& pieces)
     trim();
 }
 
+void LogModel::appendLine(const QString& text, const Piece* pieces, qsizetype count, bool ended)
+{
+    dropPartial();
+    if (!lastLineOpen_ && ended && text.size() <= kMaxRowChars && !text.contains(QLatin1Char('\r'))) {
+        pendingChange_ = true;
+        Line& line = lines_.emplace_back();
+        line.text = text;
+        line.runs.reserve(size_t(count));
+        int start = 0;
+        for (qsizetype i = 0; i < count; ++i) {
+            const int length = int(pieces[i].length);
+            if (length <= 0)
+                continue;
+            if (!line.runs.empty() && line.runs.back().style == pieces[i].style)
+                line.runs.back().length += length;
+            else
+                line.runs.push_back(Run{start, length, pieces[i].style});
+            start += length;
+        }
+        noteWidth(line);
+        trim();
+        return;
+    }
+    qsizetype at = 0;
+    for (qsizetype i = 0; i < count; ++i) {
+        if (pieces[i].length <= 0)
+            continue;
+        appendText(QStringView(text).mid(at, pieces[i].length), pieces[i].style);
+        at += pieces[i].length;
+    }
+    if (ended)
+        appendText(u"\n", count > 0 ? pieces[count - 1].style : 0);
+    noteOpenLineWidth();
+    trim();
+}
+
 void LogModel::showPartial(QStringView text, int styleId)
 {
     dropPartial();

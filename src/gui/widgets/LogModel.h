@@ -60,6 +60,10 @@ public:
         int style;
     };
     void append(const QString& text, const std::vector<Piece>& pieces);
+    // Appends one line in pieces, ended by a line end when `ended`; the text
+    // holds no line end. A short line after a line end is kept as it comes,
+    // its text shared rather than copied.
+    void appendLine(const QString& text, const Piece* pieces, qsizetype count, bool ended);
     // Shows text (up to its first line end) at the end of the last line until
     // the next append (an empty one too), which takes its place: a line the
     // server has not ended yet, shown while the rest is awaited.

@@ -119,6 +119,19 @@ void LogView::appendPieces(const QString& text, const std::vector<LogModel::Piec
     Q_EMIT appended();
 }
 
+void LogView::appendLines(const QStringList& texts, const std::vector<LogModel::Piece>& pieces,
+                          const std::vector<qsizetype>& pieceEnds, bool lastEnded)
+{
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        const qsizetype to = pieceEnds[size_t(i)];
+        model_->appendLine(texts[i], pieces.data() + from, to - from, i + 1 < texts.size() || lastEnded);
+        from = to;
+    }
+    scheduleFlush();
+    Q_EMIT appended();
+}
+
 void LogView::showPartial(const QString& text, int styleId)
 {
     model_->showPartial(text, styleId);

@@ -19,6 +19,10 @@ public:
     void appendText(const QString& text, const TextStyle& style);
     // Appends text in styled pieces as one change (one content-changed event).
     void appendPieces(const QString& text, const std::vector<LogModel::Piece>& pieces);
+    // Appends whole lines as one change: line i is texts[i] in the pieces up
+    // to pieceEnds[i]; the last line has a line end only when `lastEnded`.
+    void appendLines(const QStringList& texts, const std::vector<LogModel::Piece>& pieces,
+                     const std::vector<qsizetype>& pieceEnds, bool lastEnded);
     // Shows a line that has not ended yet until the next append replaces it.
     void showPartial(const QString& text, int styleId);
     void clearText();
