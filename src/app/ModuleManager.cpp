@@ -99,8 +99,6 @@ ListViewColours* coloursOf(const ModuleListKind& kind)
     return (isPlugins(kind) ? g->pluginListColours : g->modListColours).get();
 }
 
-constexpr int kColumnCount = 4;
-
 } // namespace
 
 void FillModuleList(gui::Form& form, const ModuleListKind& kind, bool listOnly)
@@ -118,7 +116,7 @@ void FillModuleList(gui::Form& form, const ModuleListKind& kind, bool listOnly)
         list->setCell(r, kStatusColumn, ModuleStatusText(row.disabled));
         // Disabled modules in grey, the others in black, all on white.
         if (colours) {
-            for (int column = 0; column < kColumnCount; ++column)
+            for (int column = kNameColumn; column <= kStatusColumn; ++column)
                 colours->SetCellColour(r, column, ModuleRowTextColour(row.disabled), kRowBackgroundColour);
         }
     }

@@ -19,7 +19,6 @@
 #include "web/UpdateInfo.h"
 #include "web/UpdateTexts.h"
 
-#include <QAction>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
@@ -59,13 +58,6 @@ gui::MsgResult ShowUpdateMessage(const UpdateMessage& message, gui::MsgButtons b
     return gui::messageBox(box);
 }
 
-// "显示软件" is off while the update runs: the main window stays hidden.
-void SetTrayShowItemEnabled(bool enabled)
-{
-    if (gui::Form* f = app::mainForm())
-        SetSelfUpdateRunning(*f, !enabled);
-}
-
 // Closes the update window and brings the main window back. The session goes
 // once the handler that ended it has returned.
 void EndUpdate()
@@ -79,7 +71,8 @@ void EndUpdate()
         session->window->window()->hide();
     session.release()->deleteLater();
     ShowMainWindow();
-    SetTrayShowItemEnabled(true);
+    if (gui::Form* f = app::mainForm())
+        SetSelfUpdateRunning(*f, false);
 }
 
 // Runs `step` after the pause, unless the update has ended by then.
@@ -177,7 +170,7 @@ void OnUpdateLink()
     QWidget* mainWindow = main->window();
     mainWindow->hide();
     mainWindow->setWindowState(mainWindow->windowState() | Qt::WindowMinimized);
-    SetTrayShowItemEnabled(false);
+    SetSelfUpdateRunning(*main, true);
 
     web->selfUpdate = std::make_unique<SelfUpdateSession>(web->client);
     SelfUpdateSession* session = web->selfUpdate.get();
