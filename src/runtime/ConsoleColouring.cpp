@@ -76,42 +76,59 @@ QList<ConsoleRun> ColourRuns(const QString& text, const ConsoleKeywordTable& tab
 
 void AppendKeywordRuns(QStringView text, const ConsoleKeywordTable& table, std::vector<KeywordRun>& runs)
 {
+    KeywordMatcher(table).appendRuns(text, runs);
+}
+
+KeywordMatcher::KeywordMatcher(const ConsoleKeywordTable& table)
+{
+    Q_ASSERT(table.size() < 0x7fff);
+    first_.fill(-1);
+    keywords_.reserve(table.size());
+    for (const KeywordStyle& row : table) {
+        keywords_.append(row.keyword);
+        if (row.keyword.size() == 1)
+            byPairs_ = false;
+    }
+    rows_.resize(size_t(table.size()));
+    for (qsizetype r = table.size() - 1; r >= 0; --r) {
+        const QString& keyword = keywords_[r];
+        Row& row = rows_[size_t(r)];
+        row = Row{reinterpret_cast<const char16_t*>(keyword.utf16()), keyword.size(), -1};
+        if (keyword.isEmpty())
+            continue;
+        const unsigned key = byPairs_ ? pairKey(keyword[0].unicode(), keyword[1].unicode())
+                                      : singleKey(keyword[0].unicode());
+        row.next = first_[key];
+        first_[key] = qint16(r);
+    }
+}
+
+void KeywordMatcher::appendRuns(QStringView text, std::vector<KeywordRun>& runs) const
+{
     const qsizetype size = text.size();
     if (size == 0)
         return;
 
-    // The rows by the first character of their keyword: one list for each
-    // ASCII character and one for each class of 64 beyond, each in table
-    // order. A position whose character has no list starts no keyword.
-    constexpr unsigned kBuckets = 192;
-    const auto bucket = [](char16_t c) { return c < 128 ? unsigned(c) : unsigned(128 + (c & 63)); };
-    std::array<qsizetype, kBuckets> first;
-    first.fill(-1);
-    QVarLengthArray<qsizetype, 32> next(table.size(), -1);
-    bool anyKeyword = false;
-    for (qsizetype r = table.size() - 1; r >= 0; --r) {
-        if (table[r].keyword.isEmpty())
-            continue;
-        const unsigned b = bucket(table[r].keyword.front().unicode());
-        next[r] = first[b];
-        first[b] = r;
-        anyKeyword = true;
-    }
-
     // Where each row's search goes on: an occurrence overlapping the previous
     // one of the same row is not found.
-    QVarLengthArray<qsizetype, 32> searchFrom(table.size(), 0);
+    QVarLengthArray<qsizetype, 32> searchFrom(qsizetype(rows_.size()), 0);
     const char16_t* data = text.utf16();
     qsizetype coloured = 0; // end of the text placed in runs so far
 
-    for (qsizetype i = 0; anyKeyword && i < size; ++i) {
-        const char16_t c = data[i];
-        for (qsizetype r = first[bucket(c)]; r >= 0; r = next[r]) {
-            const QString& keyword = table[r].keyword;
-            const qsizetype length = keyword.size();
-            if (keyword.front().unicode() != c || i < searchFrom[r] || length > size - i)
-                continue;
-            if (text.sliced(i, length) != QStringView(keyword))
+    for (qsizetype i = 0; i < size && !rows_.empty(); ++i) {
+        qint16 r;
+        if (byPairs_) {
+            if (i + 1 == size)
+                break;
+            r = first_[pairKey(data[i], data[i + 1])];
+        } else {
+            r = first_[singleKey(data[i])];
+        }
+        for (; r >= 0; r = rows_[size_t(r)].next) {
+            const Row& row = rows_[size_t(r)];
+            const qsizetype length = row.length;
+            if (i < searchFrom[r] || length > size - i
+                || QStringView(data + i, length) != QStringView(row.keyword, length))
                 continue;
             const qsizetype end = i + length;
             searchFrom[r] = end;

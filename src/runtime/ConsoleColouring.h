@@ -4,8 +4,10 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
+#include <array>
 #include <vector>
 
 // Keyword colours of the console. Text is appended in runs: every occurrence of
@@ -63,6 +65,36 @@ struct KeywordRun {
     bool operator==(const KeywordRun&) const = default;
 };
 void AppendKeywordRuns(QStringView text, const ConsoleKeywordTable& table, std::vector<KeywordRun>& out);
+
+// The same search, with the table's index made once for many texts.
+class KeywordMatcher {
+public:
+    KeywordMatcher() = default;
+    explicit KeywordMatcher(const ConsoleKeywordTable& table);
+    void appendRuns(QStringView text, std::vector<KeywordRun>& out) const;
+
+private:
+    // The rows by the first two characters of their keyword (by the first
+    // alone when a keyword is one character long), hashed into buckets; each
+    // list in table order. A position whose key has no list starts no keyword.
+    static constexpr unsigned kBuckets = 4096;
+    static unsigned pairKey(char16_t first, char16_t second)
+    {
+        return ((unsigned(first) << 5) ^ second) & (kBuckets - 1);
+    }
+    static unsigned singleKey(char16_t first) { return first & (kBuckets - 1); }
+    struct Row {
+        const char16_t* keyword;
+        qsizetype length;
+        qint16 next;
+    };
+    // The keywords' texts, held so that `rows_` may point into them (copies
+    // share the texts, which are never changed).
+    QStringList keywords_;
+    std::vector<Row> rows_;
+    std::array<qint16, kBuckets> first_{};
+    bool byPairs_ = true;
+};
 
 // Finds `left` from the 1-based position `start` (from the beginning when no
 // start is given), then `right` from the end of `left`. When `right` stands

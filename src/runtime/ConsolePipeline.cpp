@@ -26,7 +26,9 @@ struct Part {
     QList<ConsoleEvent> players;
 };
 
-void processPart(const QStringList& input, const ConsoleKeywordTable& table, Part& part)
+// `input` is the batch's own list; its lines are taken, unless they are to be
+// kept as read, so that the translation can rewrite them in place.
+void processPart(QString* input, bool keepRead, const KeywordMatcher& keywords, Part& part)
 {
     // Built in locals and moved into the part at the end: parts lie side by
     // side, and threads writing next to each other would slow each other down.
@@ -36,19 +38,21 @@ void processPart(const QStringList& input, const ConsoleKeywordTable& table, Par
     std::vector<KeywordRun> runs;
     std::vector<qsizetype> runEnds;
     QList<ConsoleEvent> players;
-    lines.reserve(count);
+    if (keepRead)
+        lines.reserve(count);
     shown.reserve(count);
     runEnds.reserve(size_t(count));
     runs.reserve(size_t(count) * 3);
     for (qsizetype i = part.from; i < part.to; ++i) {
-        const QString line = StripAnsiSequences(input[i]);
-        lines.append(line);
+        QString line = StripAnsiSequences(keepRead ? input[i] : std::exchange(input[i], QString()));
         // Players are read before translation: a player named WARNER stays WARNER.
         for (const PlayerEvent& player : ParsePlayerEvents(line))
             players.append({player.kind == PlayerEventKind::Join ? Kind::PlayerJoined : Kind::PlayerLeft, i,
                             player.name});
-        QString translated = TranslateConsoleText(line);
-        AppendKeywordRuns(translated, table, runs);
+        if (keepRead)
+            lines.append(line);
+        QString translated = TranslateConsoleText(std::move(line));
+        keywords.appendRuns(translated, runs);
         runEnds.push_back(qsizetype(runs.size()));
         shown.append(std::move(translated));
     }
@@ -61,10 +65,21 @@ void processPart(const QStringList& input, const ConsoleKeywordTable& table, Par
 
 } // namespace
 
-ConsoleBatch ConsolePipeline::process(const QStringList& lines, bool lastLineEnded,
-                                      const QList<ConsoleLines::Cut>& cuts, QThreadPool* pool)
+void ConsolePipeline::setKeywordTable(ConsoleKeywordTable table)
+{
+    table_ = std::move(table);
+    keywords_ = KeywordMatcher(table_);
+}
+
+ConsoleBatch ConsolePipeline::process(QStringList lines, bool lastLineEnded, const QList<ConsoleLines::Cut>& cuts,
+                                      QThreadPool* pool)
 {
     const qsizetype count = lines.size();
+    // What each line said about the run, read line after line before the
+    // lines are taken apart.
+    QList<ConsoleEvent> markers;
+    readMarkers(lines, markers);
+
     qsizetype partCount = 1;
     if (pool && count >= 2 * kLinesPerPart)
         partCount = std::min<qsizetype>(count / kLinesPerPart, pool->maxThreadCount() + 1);
@@ -73,16 +88,20 @@ ConsoleBatch ConsolePipeline::process(const QStringList& lines, bool lastLineEnd
         parts[size_t(p)].from = count * p / partCount;
         parts[size_t(p)].to = count * (p + 1) / partCount;
     }
+    // Each part takes lines from its own stretch of the list, which is made
+    // this batch's own before any thread starts.
+    QString* input = lines.data();
+    const bool keepRead = keepReadLines_;
     // This thread takes the first part itself. The pool's threads are kept
     // between batches (waiting for the pool to finish would end them), each
     // part's end counted by the semaphore.
     QSemaphore partsDone;
     for (size_t p = 1; p < parts.size(); ++p)
-        pool->start([&lines, this, &part = parts[p], &partsDone] {
-            processPart(lines, table_, part);
+        pool->start([input, keepRead, this, &part = parts[p], &partsDone] {
+            processPart(input, keepRead, keywords_, part);
             partsDone.release();
         });
-    processPart(lines, table_, parts[0]);
+    processPart(input, keepRead, keywords_, parts[0]);
     partsDone.acquire(int(parts.size()) - 1);
 
     ConsoleBatch batch;
@@ -95,7 +114,8 @@ ConsoleBatch ConsolePipeline::process(const QStringList& lines, bool lastLineEnd
         batch.runs = std::move(only.runs);
         batch.runEnds = std::move(only.runEnds);
     } else {
-        batch.lines.reserve(count);
+        if (keepRead)
+            batch.lines.reserve(count);
         batch.shown.reserve(count);
         batch.runEnds.reserve(size_t(count));
         for (const Part& part : parts) {
@@ -110,11 +130,6 @@ ConsoleBatch ConsolePipeline::process(const QStringList& lines, bool lastLineEnd
 
     // What each line said, in line order: its markers and version, then its
     // players, then the note that it was cut.
-    QList<ConsoleEvent> markers;
-    readMarkers(batch, markers);
-    // Released here, on the thread that made them, when nobody wants them.
-    if (!keepReadLines_)
-        batch.lines = QStringList();
     if (markers.isEmpty() && cuts.isEmpty() && parts.size() == 1) {
         batch.events = std::move(parts[0].players);
         return batch;
@@ -135,12 +150,12 @@ ConsoleBatch ConsolePipeline::process(const QStringList& lines, bool lastLineEnd
     return batch;
 }
 
-void ConsolePipeline::readMarkers(const ConsoleBatch& batch, QList<ConsoleEvent>& events)
+void ConsolePipeline::readMarkers(const QStringList& lines, QList<ConsoleEvent>& events)
 {
-    // The state markers are looked for in whole lines, and only until the run
-    // is online.
-    for (qsizetype i = 0; i < batch.lines.size() && !state_.online; ++i) {
-        const ServerLine said = ClassifyServerLine(batch.lines[i]);
+    // The state markers are looked for in whole lines as read, and only until
+    // the run is online.
+    for (qsizetype i = 0; i < lines.size() && !state_.online; ++i) {
+        const ServerLine said = ClassifyServerLine(StripAnsiSequences(lines[i]));
         switch (said.kind) {
         case ServerLineKind::Online:
             state_.online = true;

@@ -69,7 +69,7 @@ public:
 
     const State& state() const { return state_; }
     void setState(State state) { state_ = std::move(state); }
-    void setKeywordTable(ConsoleKeywordTable table) { table_ = std::move(table); }
+    void setKeywordTable(ConsoleKeywordTable table);
     // Whether batches keep the lines as read besides the lines as shown.
     void setKeepReadLines(bool keep) { keepReadLines_ = keep; }
 
@@ -77,13 +77,14 @@ public:
     // With a pool, a large batch is shared out among its threads for the
     // rules that each line goes through on its own; the markers and the
     // version are still read line after line.
-    ConsoleBatch process(const QStringList& lines, bool lastLineEnded, const QList<ConsoleLines::Cut>& cuts = {},
+    ConsoleBatch process(QStringList lines, bool lastLineEnded, const QList<ConsoleLines::Cut>& cuts = {},
                          QThreadPool* pool = nullptr);
 
 private:
-    void readMarkers(const ConsoleBatch& batch, QList<ConsoleEvent>& events);
+    void readMarkers(const QStringList& lines, QList<ConsoleEvent>& events);
 
     State state_;
     ConsoleKeywordTable table_;
+    KeywordMatcher keywords_;
     bool keepReadLines_ = false;
 };

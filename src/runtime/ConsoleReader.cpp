@@ -85,9 +85,9 @@ void ConsoleReader::drain()
 
 void ConsoleReader::feed(const QByteArray& bytes)
 {
-    const QStringList complete = lines_.feed(bytes);
+    QStringList complete = lines_.feed(bytes);
     if (!complete.isEmpty())
-        hand(complete, true, false);
+        hand(std::move(complete), true, false);
     if (lines_.hasPartial())
         quietTimer_.start();
     else
@@ -111,12 +111,14 @@ void ConsoleReader::finish(quint64 run)
     QStringList rest;
     if (lines_.hasPartial())
         rest.append(lines_.takeRest());
-    hand(rest, rest.isEmpty(), true);
+    const bool lastLineEnded = rest.isEmpty();
+    hand(std::move(rest), lastLineEnded, true);
 }
 
-void ConsoleReader::hand(const QStringList& lines, bool lastLineEnded, bool outputEnded)
+void ConsoleReader::hand(QStringList lines, bool lastLineEnded, bool outputEnded)
 {
-    auto batch = std::make_shared<ConsoleBatch>(pipeline_.process(lines, lastLineEnded, lines_.cuts(), pool_.maxThreadCount() > 0 ? &pool_ : nullptr));
+    auto batch = std::make_shared<ConsoleBatch>(pipeline_.process(
+        std::move(lines), lastLineEnded, lines_.cuts(), pool_.maxThreadCount() > 0 ? &pool_ : nullptr));
     batch->run = run_;
     batch->outputEnded = outputEnded;
     Q_EMIT batchReady(batch);

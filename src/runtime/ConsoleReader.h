@@ -51,7 +51,7 @@ Q_SIGNALS:
 
 private:
     void drain();
-    void hand(const QStringList& lines, bool lastLineEnded, bool outputEnded);
+    void hand(QStringList lines, bool lastLineEnded, bool outputEnded);
     void showPartial();
 
     ConsoleLines lines_;

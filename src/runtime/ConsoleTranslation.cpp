@@ -1,6 +1,7 @@
 #include "runtime/ConsoleTranslation.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace {
 
@@ -46,50 +47,106 @@ constexpr std::array<TranslationRow, kConsoleTranslationCount> kRows{{
     {u"Saving worlds", u"保存世界数据"},
 }};
 
-// The set of characters a text holds, one bit per ASCII character; every
-// character beyond ASCII shares the last bit. A row can only match a text whose
-// set includes the row's own set, which lets most rows be skipped on a log line
-// without searching it.
-struct CharSet {
-    quint64 bits[2] = {0, 0};
+static_assert(kConsoleTranslationCount <= 64, "a row is one bit of a quint64");
+using RowSet = quint64;
 
-    void add(char16_t c)
-    {
-        const unsigned index = c < 128 ? c : 127;
-        bits[index >> 6] |= quint64(1) << (index & 63);
-    }
-    void add(QStringView text)
-    {
-        for (const QChar ch : text)
-            add(ch.unicode());
-    }
-    bool includes(const CharSet& other) const
-    {
-        return (other.bits[0] & ~bits[0]) == 0 && (other.bits[1] & ~bits[1]) == 0;
-    }
-    void merge(const CharSet& other)
-    {
-        bits[0] |= other.bits[0];
-        bits[1] |= other.bits[1];
-    }
+// Every English phrase holds a capital letter (A to Z), most of them at
+// their start, while most characters of a log line are not capitals. The rows
+// are listed by their phrase's first capital, each list in table order, and
+// a text is searched at its capitals only.
+struct RowIndex {
+    std::array<qint8, 26> first;
+    std::array<qint8, kConsoleTranslationCount> next;
+    // Where the first capital stands in each phrase.
+    std::array<qint8, kConsoleTranslationCount> capitalAt;
+    // The later rows that replacing a row can bring about where they did not
+    // occur before: with an empty replacement the text on either side of it
+    // meets, which can make any phrase; otherwise a new occurrence overlaps
+    // the replacement, so its phrase shares a character with it.
+    std::array<RowSet, kConsoleTranslationCount> canMake;
 };
 
-struct RowSets {
-    std::array<CharSet, kConsoleTranslationCount> english;
-    std::array<CharSet, kConsoleTranslationCount> chinese;
-};
-
-const RowSets& rowSets()
+bool isCapital(char16_t c)
 {
-    static const RowSets sets = [] {
-        RowSets s;
-        for (std::size_t i = 0; i < kRows.size(); ++i) {
-            s.english[i].add(kRows[i].english);
-            s.chinese[i].add(kRows[i].chinese);
+    return unsigned(c - u'A') <= unsigned(u'Z' - u'A');
+}
+
+const RowIndex& rowIndex()
+{
+    static const RowIndex index = [] {
+        RowIndex built;
+        built.first.fill(-1);
+        built.next.fill(-1);
+        built.canMake.fill(0);
+        for (std::size_t r = kRows.size(); r-- > 0;) {
+            const QStringView phrase = kRows[r].english;
+            const auto capital = std::find_if(phrase.begin(), phrase.end(),
+                                              [](QChar c) { return isCapital(c.unicode()); });
+            Q_ASSERT(capital != phrase.end());
+            const unsigned letter = capital->unicode() - u'A';
+            built.capitalAt[r] = qint8(capital - phrase.begin());
+            built.next[r] = built.first[letter];
+            built.first[letter] = qint8(r);
         }
-        return s;
+        for (std::size_t r = 0; r < kRows.size(); ++r) {
+            const QStringView replacement = kRows[r].chinese;
+            for (std::size_t k = r + 1; k < kRows.size(); ++k) {
+                const QStringView phrase = kRows[k].english;
+                const bool shares = std::any_of(phrase.begin(), phrase.end(),
+                                                [&](QChar c) { return replacement.contains(c); });
+                if (replacement.isEmpty() || shares)
+                    built.canMake[r] |= RowSet(1) << k;
+            }
+        }
+        return built;
     }();
-    return sets;
+    return index;
+}
+
+// The rows among `wanted` whose phrase occurs in the text, found in one pass.
+RowSet rowsOccurring(QStringView text, RowSet wanted)
+{
+    const RowIndex& index = rowIndex();
+    const char16_t* data = text.utf16();
+    const qsizetype size = text.size();
+    RowSet found = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = data[i];
+        if (!isCapital(c))
+            continue;
+        for (qint8 r = index.first[c - u'A']; r >= 0; r = index.next[size_t(r)]) {
+            const RowSet bit = RowSet(1) << r;
+            if (!(wanted & bit) || (found & bit))
+                continue;
+            const QStringView phrase = kRows[size_t(r)].english;
+            const qsizetype start = i - index.capitalAt[size_t(r)];
+            if (start >= 0 && phrase.size() <= size - start && QStringView(data + start, phrase.size()) == phrase) {
+                found |= bit;
+                if (found == wanted)
+                    return found;
+            }
+        }
+    }
+    return found;
+}
+
+RowSet rowsFrom(std::size_t first, std::size_t end)
+{
+    const RowSet upToEnd = end >= 64 ? ~RowSet(0) : (RowSet(1) << end) - 1;
+    return upToEnd & ~((RowSet(1) << first) - 1);
+}
+
+// Where `phrase` next occurs in `text` from `from` on, or -1: a plain search,
+// quicker than a general one on lines as short as a log's.
+qsizetype findPhrase(QStringView text, qsizetype from, QStringView phrase)
+{
+    const char16_t* data = text.utf16();
+    const char16_t* wanted = phrase.utf16();
+    const qsizetype length = phrase.size();
+    for (qsizetype i = from, last = text.size() - length; i <= last; ++i)
+        if (data[i] == wanted[0] && std::equal(wanted + 1, wanted + length, data + i + 1))
+            return i;
+    return -1;
 }
 
 // Replaces every occurrence of `from`, left to right and not overlapping, as
@@ -97,7 +154,7 @@ const RowSets& rowSets()
 // no longer than what it replaces is made in place.
 bool replaceAll(QString& text, QStringView from, QStringView to)
 {
-    qsizetype found = text.indexOf(from);
+    qsizetype found = findPhrase(text, 0, from);
     if (found < 0)
         return false;
     if (to.size() <= from.size()) {
@@ -112,7 +169,7 @@ bool replaceAll(QString& text, QStringView from, QStringView to)
             std::copy(to.utf16(), to.utf16() + to.size(), data + written);
             written += to.size();
             read = found + from.size();
-            found = text.indexOf(from, read);
+            found = findPhrase(text, read, from);
         }
         std::copy(data + read, data + text.size(), data + written);
         written += text.size() - read;
@@ -126,7 +183,7 @@ bool replaceAll(QString& text, QStringView from, QStringView to)
         result.append(QStringView(text).sliced(copied, found - copied));
         result.append(to);
         copied = found + from.size();
-        found = text.indexOf(from, copied);
+        found = findPhrase(text, copied, from);
     } while (found >= 0);
     result.append(QStringView(text).sliced(copied));
     text = std::move(result);
@@ -140,33 +197,44 @@ const std::array<TranslationRow, kConsoleTranslationCount>& ConsoleTranslations(
     return kRows;
 }
 
-QString TranslateFirstRow(QString text)
-{
-    replaceAll(text, kRows[0].english, kRows[0].chinese);
-    return text;
-}
+namespace {
 
-QString TranslateRemainingRows(QString text)
+// Rows [first, end) applied in order. Only rows that occur change the text, so
+// the rows that occur are found in one pass, and after a replacement again
+// among the rows it can bring about.
+QString applyRows(QString text, std::size_t first, std::size_t end)
 {
-    if (text.isEmpty())
-        return text;
-    const RowSets& sets = rowSets();
-    // `present` may hold characters the text no longer has (replacements
-    // remove some), never fewer: a row is skipped only when it cannot match.
-    CharSet present;
-    present.add(QStringView(text));
-    for (std::size_t i = 1; i < kRows.size(); ++i) {
-        if (!present.includes(sets.english[i]))
+    const RowIndex& index = rowIndex();
+    RowSet occurring = rowsOccurring(text, rowsFrom(first, end));
+    while (occurring) {
+        const std::size_t r = std::size_t(std::countr_zero(occurring));
+        occurring &= occurring - 1;
+        // A row found before may have been undone by a replacement since:
+        // then nothing is replaced.
+        if (!replaceAll(text, kRows[r].english, kRows[r].chinese))
             continue;
-        if (replaceAll(text, kRows[i].english, kRows[i].chinese))
-            present.merge(sets.chinese[i]);
+        const RowSet made = index.canMake[r] & rowsFrom(r + 1, end) & ~occurring;
+        if (made)
+            occurring |= rowsOccurring(text, made);
     }
     return text;
 }
 
+} // namespace
+
+QString TranslateFirstRow(QString text)
+{
+    return applyRows(std::move(text), 0, 1);
+}
+
+QString TranslateRemainingRows(QString text)
+{
+    return applyRows(std::move(text), 1, kConsoleTranslationCount);
+}
+
 QString TranslateConsoleText(QString text)
 {
-    return TranslateRemainingRows(TranslateFirstRow(std::move(text)));
+    return applyRows(std::move(text), 0, kConsoleTranslationCount);
 }
 
 std::optional<QString> ReadServerVersion(const QString& translatedText)

@@ -33,8 +33,10 @@ const Patterns& patterns()
             {QRegularExpression(QString::fromUtf16(kLostConnectionPattern), options),
              QLatin1StringView(" lost connection"), PlayerEventKind::Leave},
         }};
-        for (LinePattern& line : p.lines)
+        for (LinePattern& line : p.lines) {
+            Q_ASSERT(line.required.startsWith(QLatin1StringView(" l")));
             line.regex.optimize();
+        }
         return p;
     }();
     return set;
@@ -68,22 +70,31 @@ bool holdsAt(QStringView line, qsizetype at, QLatin1StringView needle)
 
 void parseLine(QStringView line, QList<PlayerEvent>& events)
 {
-    // Every pattern needs "]: ", which has no case.
-    if (!line.contains(u"]: "))
-        return;
-    // Which patterns' fixed words the line holds, in one pass over its
-    // spaces: each of them starts with one.
+    // Every pattern needs "]: ", which has no case, and one of the patterns'
+    // fixed words, each of which starts with a space and an "l": one pass
+    // over the line finds both.
     const auto& lines = patterns().lines;
     bool found[std::size(lines)] = {};
-    qsizetype missing = qsizetype(std::size(lines));
-    for (qsizetype at = line.indexOf(u' '); at >= 0 && missing > 0; at = line.indexOf(u' ', at + 1)) {
+    bool anyFound = false;
+    bool bracketColon = false;
+    const char16_t* data = line.utf16();
+    const qsizetype size = line.size();
+    for (qsizetype at = 0; at + 1 < size; ++at) {
+        if (data[at] != u' ')
+            continue;
+        if (at >= 2 && data[at - 1] == u':' && data[at - 2] == u']')
+            bracketColon = true;
+        if (foldedLower(data[at + 1]) != u'l')
+            continue;
         for (size_t p = 0; p < std::size(lines); ++p) {
             if (!found[p] && holdsAt(line, at, lines[p].required)) {
                 found[p] = true;
-                --missing;
+                anyFound = true;
             }
         }
     }
+    if (!anyFound || !bracketColon)
+        return;
     for (size_t p = 0; p < std::size(lines); ++p) {
         if (!found[p])
             continue;

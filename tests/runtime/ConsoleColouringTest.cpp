@@ -282,13 +282,19 @@ TEST(ConsoleColouringTest, OverlapsFollowTheFirstCoveringOccurrence)
     // keeps its last "a", and "ba" and "b", starting inside, show nothing.
     EXPECT_EQ(pieces(u"abac"_s, fixed), (std::vector<Piece>{{u"ab"_s, 1}, {u"a"_s, 3}, {u"c"_s, 0}}));
 
+    // With and without the one-character keyword, which changes how the
+    // keywords are looked up.
+    ConsoleKeywordTable longerOnly = table;
+    longerOnly.removeAt(keywords.indexOf(u"b"_s));
     std::mt19937 random(11);
     const QStringList parts{u"a"_s, u"b"_s, u"c"_s, u"信"_s, u"x"_s};
-    for (int n = 0; n < 20000; ++n) {
-        const QString text = generatedText(random, parts, int(random() % 14));
-        const QList<ConsoleRun> runs = ColourRuns(text, table, standard);
-        ASSERT_EQ(runs, characterOwners(text, table, standard)) << text.toStdString();
-        expectCovering(text, runs);
+    for (const ConsoleKeywordTable* keywordTable : {&table, &longerOnly}) {
+        for (int n = 0; n < 20000; ++n) {
+            const QString text = generatedText(random, parts, int(random() % 14));
+            const QList<ConsoleRun> runs = ColourRuns(text, *keywordTable, standard);
+            ASSERT_EQ(runs, characterOwners(text, *keywordTable, standard)) << text.toStdString();
+            expectCovering(text, runs);
+        }
     }
 }
 
