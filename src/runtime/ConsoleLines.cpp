@@ -10,14 +10,18 @@ QString decodeLine(const char* data, qsizetype size)
 {
     if (size > 0 && data[size - 1] == '\r')
         --size;
-    // Pure ASCII is the common case and needs no validation pass.
-    bool ascii = true;
-    for (qsizetype i = 0; i < size; ++i)
-        if (static_cast<unsigned char>(data[i]) >= 0x80) {
-            ascii = false;
-            break;
-        }
-    if (ascii)
+    // Pure ASCII is the common case and needs no validation pass. The high
+    // bits are looked at eight bytes at a time.
+    quint64 highBits = 0;
+    qsizetype i = 0;
+    for (; i + 8 <= size; i += 8) {
+        quint64 word;
+        std::memcpy(&word, data + i, sizeof word);
+        highBits |= word;
+    }
+    for (; i < size; ++i)
+        highBits |= static_cast<unsigned char>(data[i]);
+    if ((highBits & 0x8080808080808080ull) == 0)
         return QString::fromLatin1(data, size);
     return DecodeUtf8OrGbk(QByteArray::fromRawData(data, size));
 }

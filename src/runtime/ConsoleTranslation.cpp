@@ -50,12 +50,14 @@ constexpr std::array<TranslationRow, kConsoleTranslationCount> kRows{{
 static_assert(kConsoleTranslationCount <= 64, "a row is one bit of a quint64");
 using RowSet = quint64;
 
-// Every English phrase holds a capital letter (A to Z), most of them at
-// their start, while most characters of a log line are not capitals. The rows
-// are listed by their phrase's first capital, each list in table order, and
-// a text is searched at its capitals only.
+// Every English phrase holds a capital letter (A to Z) followed by another
+// ASCII character, most of them at their start, while most characters of a
+// log line are not capitals. The rows are listed by their phrase's first
+// capital and the character after it, each list in table order, and a text is
+// searched at its capitals only.
 struct RowIndex {
-    std::array<qint8, 26> first;
+    static unsigned key(char16_t capital, char16_t after) { return (capital - u'A') * 128u + after; }
+    std::array<qint8, 26 * 128> first;
     std::array<qint8, kConsoleTranslationCount> next;
     // Where the first capital stands in each phrase.
     std::array<qint8, kConsoleTranslationCount> capitalAt;
@@ -82,11 +84,11 @@ const RowIndex& rowIndex()
             const QStringView phrase = kRows[r].english;
             const auto capital = std::find_if(phrase.begin(), phrase.end(),
                                               [](QChar c) { return isCapital(c.unicode()); });
-            Q_ASSERT(capital != phrase.end());
-            const unsigned letter = capital->unicode() - u'A';
+            Q_ASSERT(capital != phrase.end() && capital + 1 != phrase.end() && capital[1].unicode() < 128);
+            const unsigned key = RowIndex::key(capital->unicode(), capital[1].unicode());
             built.capitalAt[r] = qint8(capital - phrase.begin());
-            built.next[r] = built.first[letter];
-            built.first[letter] = qint8(r);
+            built.next[r] = built.first[key];
+            built.first[key] = qint8(r);
         }
         for (std::size_t r = 0; r < kRows.size(); ++r) {
             const QStringView replacement = kRows[r].chinese;
@@ -110,11 +112,11 @@ RowSet rowsOccurring(QStringView text, RowSet wanted)
     const char16_t* data = text.utf16();
     const qsizetype size = text.size();
     RowSet found = 0;
-    for (qsizetype i = 0; i < size; ++i) {
+    for (qsizetype i = 0; i + 1 < size; ++i) {
         const char16_t c = data[i];
-        if (!isCapital(c))
+        if (!isCapital(c) || data[i + 1] >= 128)
             continue;
-        for (qint8 r = index.first[c - u'A']; r >= 0; r = index.next[size_t(r)]) {
+        for (qint8 r = index.first[RowIndex::key(c, data[i + 1])]; r >= 0; r = index.next[size_t(r)]) {
             const RowSet bit = RowSet(1) << r;
             if (!(wanted & bit) || (found & bit))
                 continue;

@@ -16,7 +16,7 @@ TEST(LogModel, LinesAndOpenLastLine)
     m.append(u"c\r\n\nd"_s, s);
     EXPECT_EQ(m.lineCount(), 4);
     EXPECT_EQ(m.plainText(), u"a\nbc\n\nd"_s);
-    EXPECT_EQ(m.line(1).runs.size(), 1u);   // same style, merged
+    EXPECT_EQ(m.line(1).runs.size(), 1);   // same style, merged
 }
 
 TEST(LogModel, OldLinesDropOffAndTheViewCatchesUpOnFlush)
@@ -46,7 +46,7 @@ TEST(LogModel, PiecesKeepTheirStyles)
     const int red = m.styleId({QFont(), Qt::red});
     EXPECT_EQ(m.styleId({QFont(), Qt::red}), red);
     m.append(u"错误: x\n"_s, {{2, red}, {4, black}});
-    ASSERT_EQ(m.line(0).runs.size(), 2u);
+    ASSERT_EQ(m.line(0).runs.size(), 2);
     EXPECT_EQ(m.line(0).runs[0].style, red);
     EXPECT_EQ(m.line(0).runs[0].length, 2);
     EXPECT_EQ(m.line(0).runs[1].style, black);
@@ -114,7 +114,7 @@ TEST(LogModel, ALongLineIsCutShortWithAnEllipsis)
     m.append(u"rest\nnext\n"_s, black);
     const gui::LogModel::Line& cut = m.line(m.lineCount() - 2);
     EXPECT_EQ(cut.text, QString(max - 2, u'd') + u"错误…"_s);
-    ASSERT_EQ(cut.runs.size(), 2u);
+    ASSERT_EQ(cut.runs.size(), 2);
     EXPECT_EQ(cut.runs[1].style, red);
     EXPECT_EQ(cut.runs[1].length, 3);
     EXPECT_EQ(m.line(m.lineCount() - 1).text, u"next"_s);
@@ -136,7 +136,7 @@ TEST(LogModel, PartialTextGivesWayToTheNextAppend)
     EXPECT_EQ(m.plainText(), u"first\n[INFO]: Done ("_s);
     m.append(u"[信息]: "_s + u"服务器启动完成\n"_s, {{6, s}, {8, green}});
     EXPECT_EQ(m.plainText(), u"first\n[信息]: 服务器启动完成\n"_s);
-    ASSERT_EQ(m.line(1).runs.size(), 2u);
+    ASSERT_EQ(m.line(1).runs.size(), 2);
     EXPECT_EQ(m.line(1).runs[0].length, 6);
     // The row that showed the partial text now shows the whole line.
     EXPECT_TRUE(m.flush());
@@ -277,7 +277,7 @@ TEST(LogModel, AppendingLinesEqualsAppendingTheirText)
             const auto& a = byLine.line(i).runs;
             const auto& b = byText.line(i).runs;
             ASSERT_EQ(a.size(), b.size()) << i;
-            for (size_t r = 0; r < a.size(); ++r) {
+            for (qsizetype r = 0; r < a.size(); ++r) {
                 EXPECT_EQ(a[r].start, b[r].start) << i << ' ' << r;
                 EXPECT_EQ(a[r].length, b[r].length) << i << ' ' << r;
                 EXPECT_EQ(a[r].style, b[r].style) << i << ' ' << r;

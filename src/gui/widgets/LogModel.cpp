@@ -59,7 +59,7 @@ void LogModel::appendLine(const QString& text, const Piece* pieces, qsizetype co
         pendingChange_ = true;
         Line& line = lines_.emplace_back();
         line.text = text;
-        line.runs.reserve(size_t(count));
+        line.runs.reserve(count);
         int start = 0;
         for (qsizetype i = 0; i < count; ++i) {
             const int length = int(pieces[i].length);

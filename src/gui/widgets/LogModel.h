@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QFont>
 #include <QTimer>
+#include <QVarLengthArray>
 
 #include <deque>
 #include <vector>
@@ -32,7 +33,8 @@ public:
     };
     struct Line {
         QString text;
-        std::vector<Run> runs;
+        // Most lines have a few runs: they are held in the line itself.
+        QVarLengthArray<Run, 3> runs;
     };
 
     static constexpr qsizetype kMaxRowChars = 16384;
@@ -115,7 +117,7 @@ private:
     struct PartialMark {
         bool shown = false;
         qsizetype textSize = 0;
-        size_t runCount = 0;
+        qsizetype runCount = 0;
         int lastRunLength = 0;
     } partial_;
 };
