@@ -100,6 +100,7 @@ KeywordMatcher::KeywordMatcher(const ConsoleKeywordTable& table)
                                       : singleKey(keyword[0].unicode());
         row.next = first_[key];
         first_[key] = qint16(r);
+        used_[key >> 6] |= quint64(1) << (key & 63);
     }
 }
 
@@ -116,15 +117,17 @@ void KeywordMatcher::appendRuns(QStringView text, std::vector<KeywordRun>& runs)
     qsizetype coloured = 0; // end of the text placed in runs so far
 
     for (qsizetype i = 0; i < size && !rows_.empty(); ++i) {
-        qint16 r;
+        unsigned key;
         if (byPairs_) {
             if (i + 1 == size)
                 break;
-            r = first_[pairKey(data[i], data[i + 1])];
+            key = pairKey(data[i], data[i + 1]);
         } else {
-            r = first_[singleKey(data[i])];
+            key = singleKey(data[i]);
         }
-        for (; r >= 0; r = rows_[size_t(r)].next) {
+        if (!used(key))
+            continue;
+        for (qint16 r = first_[key]; r >= 0; r = rows_[size_t(r)].next) {
             const Row& row = rows_[size_t(r)];
             const qsizetype length = row.length;
             if (i < searchFrom[r] || length > size - i
