@@ -3,16 +3,16 @@
 //      against only splitting the same bytes into lines; and of that, the
 //      rules alone (the console reader's share, off the window thread);
 //  (b) the test server flooding 200,000 lines through the real launcher window,
-//      against the same server writing to /dev/null; with the longest delay the
-//      window's event loop showed during the flood and the memory before and
-//      after it;
+//      against the same server writing to /dev/null, in rounds taken in turns
+//      (the ratio of the medians); with the longest delay the window's event
+//      loop showed during the floods and the memory before and after them;
 //  (c) the test server printing 300 lines of 1 MB each through the window;
 //  (d) the test server printing 20 MB without a line end through the window.
 //  For (c) and (d): the time, the longest event-loop delay, the memory before,
 //  at its peak and after, and the time the console box then takes to paint.
 //
 // Run: build with -DLAUNCHER_BUILD_BENCH=ON, then
-//   QT_QPA_PLATFORM=offscreen build/bin/console_bench [lines-a] [lines-b] [lines-c] [megabytes-d]
+//   QT_QPA_PLATFORM=offscreen build/bin/console_bench [lines-a] [lines-b] [lines-c] [megabytes-d] [rounds-b]
 // (0 leaves a figure out).
 #include "app/Launcher.h"
 #include "core/ProgramFolder.h"
@@ -40,7 +40,9 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -205,47 +207,123 @@ void figureA(int lines)
     std::printf("    split and rules shared with 3 helper threads %.0f ns a line\n", double(sharedNs) / lines);
 }
 
-void figureB(int lines, const QString& serverFolder)
+qint64 median(std::vector<qint64> values)
 {
-    const QString java = QStandardPaths::findExecutable(u"java"_s);
-    const QStringList args{u"-Dtest.flood=%1"_s.arg(lines), u"-jar"_s, u"start.jar"_s, u"nogui"_s};
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
 
-    QElapsedTimer t;
-    QProcess alone;
-    alone.setWorkingDirectory(serverFolder);
-    alone.setStandardInputFile(QProcess::nullDevice());
-    alone.setStandardOutputFile(QProcess::nullDevice());
-    t.start();
-    alone.start(java, args);
-    alone.waitForFinished(600000);
-    const qint64 aloneNs = t.nsecsElapsed();
+// One flood through the launcher's window: the time from the start to the
+// flood's last line in the console, and how long that line came after the
+// server's last output was read.
+struct LauncherFlood {
+    qint64 ns = 0;
+    qint64 afterLastReadNs = 0;
+    qint64 worstLateMs = 0;
+};
 
-    gui::Form& f = *app::mainForm();
-    gui::LogView* box = f.richEdit(u"超级编辑框_回显文本"_s);
-    f.edit(u"编辑框_额外启动参数"_s)->setText(args.first());
-    const long before = residentKb();
-
+LauncherFlood floodThroughLauncher()
+{
+    gui::LogView* box = app::mainForm()->richEdit(u"超级编辑框_回显文本"_s);
+    box->clearText();
+    QCoreApplication::processEvents();
     bool done = false;
     const QMetaObject::Connection watch = QObject::connect(box, &gui::LogView::appended, [&] {
         done = done || consoleShows(u"FLOOD-END"_s);
     });
-    t.restart();
+    QElapsedTimer t;
+    qint64 lastReadNs = 0;
+    const QMetaObject::Connection reads = QObject::connect(
+        &Globals()->serverRun->process(), &ServerProcess::outputReady, [&] { lastReadNs = t.nsecsElapsed(); });
+    t.start();
     LoopDelayProbe probe;
     StartServer();
     while (!done)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     box->flushNow();
-    const qint64 launcherNs = t.nsecsElapsed();
+    LauncherFlood flood{t.nsecsElapsed(), 0, 0};
+    flood.afterLastReadNs = flood.ns - lastReadNs;
     probe.stop();
-    const qint64 worstLateMs = probe.worstLateMs();
-    const long after = residentKb();
+    flood.worstLateMs = probe.worstLateMs();
     QObject::disconnect(watch);
+    QObject::disconnect(reads);
     stopServer();
+    return flood;
+}
 
-    std::printf("(b) %d lines: server alone to /dev/null %.1f ms, through the launcher %.1f ms, ratio %.2f\n", lines,
-                aloneNs / 1e6, launcherNs / 1e6, double(launcherNs) / double(aloneNs));
-    std::printf("    longest event-loop delay during the flood %lld ms; memory %ld kB before, %ld kB after (%+ld kB)\n",
-                static_cast<long long>(worstLateMs), before, after, after - before);
+// Rounds of the server alone and through the launcher, taken in turns (which
+// goes first alternates), so that a machine that is slower for a while slows
+// both; the figure is the ratio of the medians.
+void figureB(int lines, const QString& serverFolder, int rounds)
+{
+    const QString java = QStandardPaths::findExecutable(u"java"_s);
+    const QStringList args{u"-Dtest.flood=%1"_s.arg(lines), u"-jar"_s, u"start.jar"_s, u"nogui"_s};
+    const auto floodAlone = [&] {
+        QElapsedTimer t;
+        QProcess alone;
+        alone.setWorkingDirectory(serverFolder);
+        alone.setStandardInputFile(QProcess::nullDevice());
+        alone.setStandardOutputFile(QProcess::nullDevice());
+        t.start();
+        alone.start(java, args);
+        alone.waitForFinished(600000);
+        return t.nsecsElapsed();
+    };
+
+    // The same server through a bare pipe: what any reader of its output costs it.
+    const auto floodThroughCat = [&] {
+        QElapsedTimer t;
+        QProcess server;
+        QProcess cat;
+        server.setWorkingDirectory(serverFolder);
+        server.setStandardInputFile(QProcess::nullDevice());
+        server.setStandardOutputProcess(&cat);
+        cat.setStandardOutputFile(QProcess::nullDevice());
+        t.start();
+        cat.start(u"cat"_s, {});
+        server.start(java, args);
+        server.waitForFinished(600000);
+        cat.waitForFinished(600000);
+        return t.nsecsElapsed();
+    };
+
+    app::mainForm()->edit(u"编辑框_额外启动参数"_s)->setText(args.first());
+    const long before = residentKb();
+    std::vector<qint64> aloneNs;
+    std::vector<qint64> launcherNs;
+    std::vector<qint64> catNs;
+    qint64 worstLateMs = 0;
+    qint64 worstAfterLastReadNs = 0;
+    std::printf("(b) %d lines, %d rounds:\n", lines, rounds);
+    for (int round = 0; round < rounds; ++round) {
+        LauncherFlood flood;
+        if (round % 2 == 0) {
+            aloneNs.push_back(floodAlone());
+            flood = floodThroughLauncher();
+        } else {
+            flood = floodThroughLauncher();
+            aloneNs.push_back(floodAlone());
+        }
+        launcherNs.push_back(flood.ns);
+        catNs.push_back(floodThroughCat());
+        worstLateMs = std::max(worstLateMs, flood.worstLateMs);
+        worstAfterLastReadNs = std::max(worstAfterLastReadNs, flood.afterLastReadNs);
+        std::printf("    round %d: server alone to /dev/null %.1f ms, through the launcher %.1f ms (%.2f), "
+                    "through cat %.1f ms; last line shown %.1f ms after the last read\n",
+                    round + 1, aloneNs.back() / 1e6, flood.ns / 1e6, double(flood.ns) / double(aloneNs.back()),
+                    catNs.back() / 1e6, flood.afterLastReadNs / 1e6);
+    }
+    const long after = residentKb();
+    const qint64 aloneMedian = median(aloneNs);
+    const qint64 launcherMedian = median(launcherNs);
+    std::printf("    medians: server alone %.1f ms, through the launcher %.1f ms, ratio %.2f; through cat %.1f ms, "
+                "ratio %.2f\n",
+                aloneMedian / 1e6, launcherMedian / 1e6, double(launcherMedian) / double(aloneMedian),
+                median(catNs) / 1e6, double(median(catNs)) / double(aloneMedian));
+    std::printf("    longest event-loop delay during the floods %lld ms; last line at most %.1f ms after the last "
+                "read; memory %ld kB before, %ld kB after (%+ld kB)\n",
+                static_cast<long long>(worstLateMs), worstAfterLastReadNs / 1e6, before, after, after - before);
 }
 
 // A server printing very long lines through the window, until the console shows
@@ -306,6 +384,7 @@ int main(int argc, char** argv)
     const int linesB = argc > 2 ? std::atoi(argv[2]) : 200'000;
     const int longLinesC = argc > 3 ? std::atoi(argv[3]) : 300;
     const int megabytesD = argc > 4 ? std::atoi(argv[4]) : 20;
+    const int roundsB = argc > 5 ? std::max(1, std::atoi(argv[5])) : 5;
 
     QTemporaryDir dir;
     testing::setProgramFolder(dir.path());
@@ -330,7 +409,7 @@ int main(int argc, char** argv)
     if (linesA > 0)
         figureA(linesA);
     if (linesB > 0)
-        figureB(linesB, ServerFolder());
+        figureB(linesB, ServerFolder(), roundsB);
     if (longLinesC > 0)
         figureLongLines("c", u"-Dtest.longLines=%1"_s.arg(longLinesC), {}, u"LONG-END"_s);
     if (megabytesD > 0)
