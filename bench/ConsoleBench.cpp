@@ -31,6 +31,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QLineEdit>
 #include <QPixmap>
@@ -110,9 +111,12 @@ bool consoleShows(const QString& text)
 
 void stopServer()
 {
+    QEventLoop loop;
+    const QMetaObject::Connection ended = QObject::connect(Globals()->serverRun.get(), &ServerRun::ended, &loop, &QEventLoop::quit);
     Globals()->serverRun->process().KillProcess();
-    while (ServerRunning())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    if (ServerRunning())
+        loop.exec();
+    QObject::disconnect(ended);
 }
 
 // Log lines in the forms vanilla, Paper, Forge and Fabric servers print.
@@ -228,9 +232,12 @@ LauncherFlood floodThroughLauncher()
     gui::LogView* box = app::mainForm()->richEdit(u"超级编辑框_回显文本"_s);
     box->clearText();
     QCoreApplication::processEvents();
-    bool done = false;
+    // The window's own event loop, as the launcher runs it: it sleeps until
+    // something happens.
+    QEventLoop loop;
     const QMetaObject::Connection watch = QObject::connect(box, &gui::LogView::appended, [&] {
-        done = done || consoleShows(u"FLOOD-END"_s);
+        if (consoleShows(u"FLOOD-END"_s))
+            loop.quit();
     });
     QElapsedTimer t;
     qint64 lastReadNs = 0;
@@ -239,8 +246,7 @@ LauncherFlood floodThroughLauncher()
     t.start();
     LoopDelayProbe probe;
     StartServer();
-    while (!done)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    loop.exec();
     box->flushNow();
     LauncherFlood flood{t.nsecsElapsed(), 0, 0};
     flood.afterLastReadNs = flood.ns - lastReadNs;
@@ -338,17 +344,18 @@ void figureLongLines(const char* name, const QString& params, const QStringList&
     const long before = residentKb();
     resetPeakResident();
 
-    bool done = false;
-    const QMetaObject::Connection watch =
-        QObject::connect(box, &gui::LogView::appended, [&] { done = done || consoleShows(endText); });
+    QEventLoop loop;
+    const QMetaObject::Connection watch = QObject::connect(box, &gui::LogView::appended, [&] {
+        if (consoleShows(endText))
+            loop.quit();
+    });
     QElapsedTimer t;
     t.start();
     LoopDelayProbe probe;
     StartServer();
     for (const QString& command : commands)
         SendServerCommand(command);
-    while (!done)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    loop.exec();
     box->flushNow();
     const qint64 ms = t.elapsed();
     probe.stop();
