@@ -1,6 +1,7 @@
 #include "gui/TrayIcon.h"
 
 #include "desktop/TrayTexts.h"
+#include "gui/NotificationAreaEvents.h"
 
 #include <QApplication>
 #include <QStyle>
@@ -83,7 +84,23 @@ bool TrayIcon::AddTrayIcon(QWidget* owner, const QString& tip)
     added_ = true;
     shown_ = trayAvailable();
     icon_->setVisible(shown_);
-    watch_->start();
+    if (NotificationAreaEvents::available()) {
+        // Each prompt is looked into once the event is handled; prompts that
+        // come together are looked into once.
+        areaEvents_ = std::make_unique<NotificationAreaEvents>([this] {
+            if (std::exchange(checkQueued_, true))
+                return;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    checkQueued_ = false;
+                    checkNotificationArea();
+                },
+                Qt::QueuedConnection);
+        });
+    } else {
+        watch_->start();
+    }
     const QList<Balloon> waiting = std::exchange(pending_, {});
     for (const Balloon& b : waiting)
         deliverBalloon(b);
@@ -138,6 +155,7 @@ void TrayIcon::RemoveTrayIcon()
     routine_ = nullptr;
     owner_ = nullptr;
     watch_->stop();
+    areaEvents_.reset();
     if (shown_)
         icon_->hide();
     shown_ = false;

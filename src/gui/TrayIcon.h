@@ -9,7 +9,9 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
+class NotificationAreaEvents;
 class QSystemTrayIcon;
 class QTimer;
 class QWidget;
@@ -36,7 +38,8 @@ public:
     static constexpr int kTipBytes = kTrayTipBytes;
     static constexpr int kTitleBytes = kBalloonTitleBytes;
     static constexpr int kTextBytes = kBalloonTextBytes;
-    // How often the presence of a notification area is looked at.
+    // How often the presence of a notification area is looked at where the
+    // desktop does not tell of its changes.
     static constexpr int kWatchIntervalMs = 500;
 
     struct Balloon {
@@ -85,7 +88,7 @@ public:
     void deliverMouseMessage(int message);
 
     // Looks whether the notification area is (still) there and follows it;
-    // the watch timer calls it.
+    // the desktop's events or the watch timer call it.
     void checkNotificationArea();
 
 Q_SIGNALS:
@@ -111,6 +114,8 @@ private:
 
     QSystemTrayIcon* icon_ = nullptr;
     QTimer* watch_ = nullptr;
+    std::unique_ptr<NotificationAreaEvents> areaEvents_;
+    bool checkQueued_ = false;
     QPointer<QWidget> owner_;
     QString tip_;
     std::function<void(int)> routine_;
