@@ -391,7 +391,7 @@ int main(int argc, char** argv)
     const int linesB = argc > 2 ? std::atoi(argv[2]) : 200'000;
     const int longLinesC = argc > 3 ? std::atoi(argv[3]) : 300;
     const int megabytesD = argc > 4 ? std::atoi(argv[4]) : 20;
-    const int roundsB = argc > 5 ? std::max(1, std::atoi(argv[5])) : 5;
+    const int roundsB = argc > 5 ? std::max(1, std::atoi(argv[5])) : 9;
 
     QTemporaryDir dir;
     testing::setProgramFolder(dir.path());

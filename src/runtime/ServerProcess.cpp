@@ -88,7 +88,12 @@ qint64 ServerProcess::GetChildProcessId() const
 
 QByteArray ServerProcess::ReadProcessOutput()
 {
-    return process_ ? process_->readAllStandardOutput() : QByteArray();
+    if (!process_)
+        return {};
+    // What has come from the pipe, in one buffer of its size (a read of "all"
+    // would grow its buffer, and copy it, to look for more). Standard output
+    // is the read channel and holds standard error too.
+    return process_->read(process_->bytesAvailable());
 }
 
 void ServerProcess::KillProcess()
