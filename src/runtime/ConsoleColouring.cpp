@@ -116,17 +116,25 @@ void KeywordMatcher::appendRuns(QStringView text, std::vector<KeywordRun>& runs)
     const char16_t* data = text.utf16();
     qsizetype coloured = 0; // end of the text placed in runs so far
 
-    for (qsizetype i = 0; i < size && !rows_.empty(); ++i) {
-        unsigned key;
+    // The next position at which a keyword may start, from `i` on (`size`
+    // when none): a tight loop over the text that touches only the bitmap.
+    const quint64* used = used_.data();
+    const auto mayStart = [used](unsigned key) { return used[key >> 6] >> (key & 63) & 1; };
+    const auto nextCandidate = [&](qsizetype i) {
         if (byPairs_) {
-            if (i + 1 == size)
-                break;
-            key = pairKey(data[i], data[i + 1]);
-        } else {
-            key = singleKey(data[i]);
+            for (; i + 1 < size; ++i)
+                if (mayStart(pairKey(data[i], data[i + 1])))
+                    return i;
+            return size;
         }
-        if (!used(key))
-            continue;
+        for (; i < size; ++i)
+            if (mayStart(singleKey(data[i])))
+                return i;
+        return size;
+    };
+
+    for (qsizetype i = rows_.empty() ? size : nextCandidate(0); i < size; i = nextCandidate(i + 1)) {
+        const unsigned key = byPairs_ ? pairKey(data[i], data[i + 1]) : singleKey(data[i]);
         for (qint16 r = first_[key]; r >= 0; r = rows_[size_t(r)].next) {
             const Row& row = rows_[size_t(r)];
             const qsizetype length = row.length;

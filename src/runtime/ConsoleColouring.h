@@ -96,7 +96,6 @@ private:
     // One bit for each bucket that has a list: small enough to stay in the
     // cache while a line is searched.
     std::array<quint64, kBuckets / 64> used_{};
-    bool used(unsigned key) const { return used_[key >> 6] >> (key & 63) & 1; }
     bool byPairs_ = true;
 };
 
