@@ -74,7 +74,8 @@ public:
     void setKeepReadLines(bool keep) { keepReadLines_ = keep; }
 
     // `lines` as ConsoleLines gave them, `cuts` its cut lines among them.
-    // With a pool, a large batch is shared out among its threads for the
+    // Lines handed over (moved in) and not kept as read are translated in
+    // place, without a copy. With a pool, a large batch is shared out among its threads for the
     // rules that each line goes through on its own; the markers and the
     // version are still read line after line.
     ConsoleBatch process(QStringList lines, bool lastLineEnded, const QList<ConsoleLines::Cut>& cuts = {},
