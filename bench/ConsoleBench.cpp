@@ -3,9 +3,11 @@
 //      against only splitting the same bytes into lines; and of that, the
 //      rules alone (the console reader's share, off the window thread);
 //  (b) the test server flooding 200,000 lines through the real launcher window,
-//      against the same server writing to /dev/null, in rounds taken in turns
-//      (the ratio of the medians); with the longest delay the window's event
-//      loop showed during the floods and the memory before and after them;
+//      against the same server writing to /dev/null, in rounds (9 unless
+//      given) taken in turns: the ratio of the medians; beside it the server
+//      through a bare pipe into cat, what any reader of its output costs it;
+//      with the longest delay the window's event loop showed during the
+//      floods and the memory before and after them;
 //  (c) the test server printing 300 lines of 1 MB each through the window;
 //  (d) the test server printing 20 MB without a line end through the window.
 //  For (c) and (d): the time, the longest event-loop delay, the memory before,
