@@ -35,7 +35,7 @@ TEST_F(PluginListColoursTest, ADisabledPluginIsDrawnInGrey)
 {
     const QString plugins = programDir.filePath(u"server/plugins"_s);
     ASSERT_TRUE(QDir().mkpath(plugins));
-    for (const QString name : {u"EssentialsX.jar"_s, u"WorldEdit.jar.ban"_s, u"领地插件.jar"_s}) {
+    for (const QString& name : {u"EssentialsX.jar"_s, u"WorldEdit.jar.ban"_s, u"领地插件.jar"_s}) {
         QFile f(plugins + u'/' + name);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("jar");

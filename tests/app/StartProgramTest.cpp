@@ -92,8 +92,9 @@ TEST_F(StartProgramTest, NoWayOutLeavesTheIconBehind)
         });
         EXPECT_EQ(StartProgram(), 0);
         EXPECT_TRUE(shownDuringRun);
-        if (fromMenu)
+        if (fromMenu) {
             EXPECT_FALSE(addedAfterMenu);
+        }
         EXPECT_TRUE(desktopIcon.isNull());
         gui::testing::resetExitRoutines();
     }
