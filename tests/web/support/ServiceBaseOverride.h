@@ -1,10 +1,12 @@
 #pragma once
 
+#include "support/ScopedEnvironment.h"
 #include "web/ServiceAddresses.h"
 #include "web/support/LocalHttpServer.h"
 
-#include <QByteArray>
 #include <QString>
+
+#include <optional>
 
 // Points every web service of the program at a local server for one test and
 // puts the environment back afterwards.
@@ -17,24 +19,17 @@ public:
 
     void pointAt(const QString& base)
     {
-        if (!active_) {
-            hadBase_ = qEnvironmentVariableIsSet(kServiceBaseVariable);
-            previousBase_ = qgetenv(kServiceBaseVariable);
-            active_ = true;
-        }
-        qputenv(kServiceBaseVariable, base.toUtf8());
+        if (!environment_)
+            environment_.emplace();
+        environment_->set(kServiceBaseVariable, base.toUtf8());
         ReadServiceBase();
     }
 
     void restore()
     {
-        if (!active_)
+        if (!environment_)
             return;
-        active_ = false;
-        if (hadBase_)
-            qputenv(kServiceBaseVariable, previousBase_);
-        else
-            qunsetenv(kServiceBaseVariable);
+        environment_.reset();
         ReadServiceBase();
     }
 
@@ -47,7 +42,5 @@ public:
     }
 
 private:
-    bool active_ = false;
-    bool hadBase_ = false;
-    QByteArray previousBase_;
+    std::optional<ScopedEnvironment> environment_;
 };
