@@ -29,15 +29,21 @@ gui::LogModel::StyleKey styleKey(const ConsoleStyle& style)
 {
     return {style.face, style.size, gui::fromWinColour(style.colour)};
 }
+
+// The console box, while the window and the program's objects exist.
+gui::LogView* consoleBox()
+{
+    gui::Form* f = app::mainForm();
+    return f && Globals() ? (*f)[kConsoleBox] : nullptr;
+}
 } // namespace
 
 void ShowConsoleLines(const ConsoleBatch& batch, qsizetype from, qsizetype to, bool lineEnded)
 {
-    gui::Form* f = app::mainForm();
-    GlobalObjects* g = Globals();
-    if (!f || !g || to <= from)
+    gui::LogView* box = consoleBox();
+    if (!box || to <= from)
         return;
-    gui::LogView* box = (*f)[kConsoleBox];
+    const GlobalObjects* g = Globals();
     gui::LogModel* model = box->logModel();
     // The styles of the batch's rows, looked up once; the last is the default.
     std::vector<int> ids;
@@ -63,12 +69,8 @@ void ShowConsoleLines(const ConsoleBatch& batch, qsizetype from, qsizetype to, b
 
 void ShowConsolePartial(const QString& text)
 {
-    gui::Form* f = app::mainForm();
-    GlobalObjects* g = Globals();
-    if (!f || !g)
-        return;
-    gui::LogView* box = (*f)[kConsoleBox];
-    box->showPartial(text, box->logModel()->styleId(styleKey(g->consoleStyle)));
+    if (gui::LogView* box = consoleBox())
+        box->showPartial(text, box->logModel()->styleId(styleKey(Globals()->consoleStyle)));
 }
 
 void ShowCutLineNote(qsizetype droppedBytes)
@@ -79,12 +81,11 @@ void ShowCutLineNote(qsizetype droppedBytes)
 
 void ColourConsoleText(const QString& text)
 {
-    gui::Form* f = app::mainForm();
-    GlobalObjects* g = Globals();
-    if (!f || !g)
+    gui::LogView* box = consoleBox();
+    if (!box)
         return;
+    const GlobalObjects* g = Globals();
     // Even an empty text takes the place of a partial line shown before it.
-    gui::LogView* box = (*f)[kConsoleBox];
     gui::LogModel* model = box->logModel();
     const QList<ConsoleRun> runs = ColourRuns(text, g->keywordStyles, g->consoleStyle);
     std::vector<gui::LogModel::Piece> pieces;
