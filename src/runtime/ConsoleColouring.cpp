@@ -133,7 +133,8 @@ void KeywordMatcher::appendRuns(QStringView text, std::vector<KeywordRun>& runs)
         return size;
     };
 
-    for (qsizetype i = rows_.empty() ? size : nextCandidate(0); i < size; i = nextCandidate(i + 1)) {
+    // A matcher without keywords has no bit set and finds no candidate.
+    for (qsizetype i = nextCandidate(0); i < size; i = nextCandidate(i + 1)) {
         const unsigned key = byPairs_ ? pairKey(data[i], data[i + 1]) : singleKey(data[i]);
         for (qint16 r = first_[key]; r >= 0; r = rows_[size_t(r)].next) {
             const Row& row = rows_[size_t(r)];
