@@ -77,6 +77,15 @@ QString fullPath(const TreeNode& node)
     return PathInsideFolder(ServerFolder(), node.path);
 }
 
+// Hands the node to the desktop; a node that is gone or that the desktop
+// cannot open is reported.
+void openNode(gui::Form& form, const TreeNode& node)
+{
+    const QString path = fullPath(node);
+    if (path.isEmpty() || !ShellOpen(path))
+        ShowFailure(form, TreeOpenFailedText(node.kind, node.path));
+}
+
 bool askToDelete(gui::Form& form, const QString& question)
 {
     gui::MessageRequest box;
@@ -149,14 +158,14 @@ void OpenTreeFolder(gui::Form& form)
 {
     const std::optional<TreeNode> node = selectedNode(form);
     if (node && TreeMenuStateFor(&*node).openFolder)
-        ShellOpen(fullPath(*node));
+        openNode(form, *node);
 }
 
 void OnTreeOpenMenuClick(gui::Form& form)
 {
     const std::optional<TreeNode> node = selectedNode(form);
     if (node && TreeMenuStateFor(&*node).openWithDefault)
-        ShellOpen(fullPath(*node));
+        openNode(form, *node);
 }
 
 void DeleteTreeItem(gui::Form& form)

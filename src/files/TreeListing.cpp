@@ -103,6 +103,11 @@ TreeMenuState TreeMenuStateFor(const TreeNode* selected)
     return state;
 }
 
+QString TreeOpenFailedText(EntryKind kind, const QString& nodePath)
+{
+    return (IsFolderKind(kind) ? u"文件夹 "_s : u"文件 "_s) + nodePath + u" 打开失败"_s;
+}
+
 QString TreeDeleteQuestion(EntryKind kind, const QString& nodePath)
 {
     return (IsFolderKind(kind) ? u"你确定要删除文件夹\r\n"_s : u"你确定要删除文件\r\n"_s) + nodePath;

@@ -58,6 +58,9 @@ TreeMenuState TreeMenuStateFor(const TreeNode* selected);
 // The caption of the file-manager page while it shows the tree.
 inline constexpr char16_t kDirectoryTreeCaption[] = u"文件管理 | 目录结构 [右键项管理]";
 
+// What the user is told when a node could not be opened.
+QString TreeOpenFailedText(EntryKind kind, const QString& nodePath);
+
 // The question before deleting a node and the balloon after it was deleted;
 // folders (and links to them) get the folder wording.
 QString TreeDeleteQuestion(EntryKind kind, const QString& nodePath);

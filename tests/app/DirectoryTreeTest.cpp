@@ -145,6 +145,43 @@ TEST_F(DirectoryTreeTest, OpensTheSelectedNodeWithTheDesktop)
     EXPECT_TRUE(messages.isEmpty());
 }
 
+TEST_F(DirectoryTreeTest, OpensTheNodeByItsExactNameAndReportsAFailure)
+{
+    standard();
+    for (const char* name : {"notes.txt ", "notes.txt", "我的 世界/ 笔记 二.txt ", "我的 世界/ 笔记 二.txt"})
+        write(QString::fromUtf8(name));
+    startOnFiles(2);
+    chooseTreeMenu(u"notes.txt "_s, "使用默认软件打开");
+    chooseTreeMenu(u"我的 世界/ 笔记 二.txt "_s, "使用默认软件打开");
+    EXPECT_EQ(opened,
+              (QList<QUrl>{QUrl::fromLocalFile(path(u"notes.txt "_s)),
+                           QUrl::fromLocalFile(path(u"我的 世界/ 笔记 二.txt "_s))}));
+    EXPECT_TRUE(messages.isEmpty());
+
+    // Gone since the tree was filled: the file of the trimmed name is not
+    // opened in its place.
+    ASSERT_TRUE(QFile::remove(path(u"notes.txt "_s)));
+    opened.clear();
+    chooseTreeMenu(u"notes.txt "_s, "使用默认软件打开");
+    EXPECT_TRUE(opened.isEmpty());
+    // The desktop cannot open it.
+    gui::testing::setOpenResponder([this](const QUrl& url) {
+        opened.append(url);
+        return false;
+    });
+    chooseTreeMenu(u"我的 世界/ 笔记 二.txt "_s, "使用默认软件打开");
+    chooseTreeMenu(u"world"_s, "打开文件夹");
+    EXPECT_EQ(opened.size(), 2);
+    EXPECT_EQ(messageTexts(),
+              (QStringList{u"文件 notes.txt  打开失败"_s, u"文件 我的 世界/ 笔记 二.txt  打开失败"_s,
+                           u"文件夹 world 打开失败"_s}));
+    for (const gui::MessageRequest& m : messages) {
+        EXPECT_EQ(m.icon, gui::MsgIcon::Warning);
+        EXPECT_EQ(m.buttons, gui::MsgButtons::Ok);
+    }
+    EXPECT_TRUE(balloons().isEmpty());
+}
+
 TEST_F(DirectoryTreeTest, DeleteAsksThenDeletesWhatTheNodeIs)
 {
     struct Case {
