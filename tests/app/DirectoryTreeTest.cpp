@@ -6,9 +6,11 @@
 
 #include "gui/Pictures.h"
 
+#include <QCheckBox>
 #include <QDirIterator>
 #include <QIcon>
 #include <QLabel>
+#include <QSet>
 #include <QUrl>
 
 using namespace Qt::StringLiterals;
@@ -81,6 +83,60 @@ TEST_F(DirectoryTreeTest, ShowsFoldersFirstInBoldWithTheirPictures)
     EXPECT_TRUE(linkBold("超级链接框_切换至目录结构图"));
     EXPECT_FALSE(linkBold("超级链接框_切换插件管理"));
     EXPECT_FALSE(linkBold("超级链接框_切换模组管理"));
+}
+
+TEST_F(DirectoryTreeTest, TheButtonsBoxRulesEveryLevelOfTheTree)
+{
+    standard();
+    startOnFiles(2); // FileTreeFold is off by default
+    gui::ListView* view = tree();
+    view->resize(400, 400);
+    QCheckBox* box = form->checkBox(u"选择框_结构图显示加减框"_s);
+    // The colours drawn where the button of a folder node goes, left of its caption.
+    auto buttonColours = [view](QTreeWidgetItem* item) {
+        const QImage shot = view->viewport()->grab().toImage();
+        const QRect caption = view->visualItemRect(item);
+        const QRect button(caption.left() - view->indentation(), caption.top(), view->indentation(), caption.height());
+        QSet<QRgb> colours;
+        for (int y = button.top(); y <= button.bottom(); ++y) {
+            for (int x = qMax(0, button.left()); x <= button.right(); ++x)
+                colours.insert(shot.pixel(x, y));
+        }
+        return colours.size();
+    };
+    // A click where the button goes, as the user does it.
+    auto clickButton = [view](QTreeWidgetItem* item) {
+        const QRect caption = view->visualItemRect(item);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          QPoint(caption.left() - view->indentation() / 2, caption.center().y()));
+    };
+
+    for (const bool on : {false, true, false}) {
+        SCOPED_TRACE(on);
+        if (box->isChecked() != on)
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+        ASSERT_EQ(box->isChecked(), on);
+        node(u"world"_s)->setExpanded(true);
+        node(u"mods"_s)->setExpanded(true);
+        node(u"mods/sub"_s)->setExpanded(false);
+        QTreeWidgetItem* region = node(u"world/region"_s);
+        QTreeWidgetItem* sub = node(u"mods/sub"_s);
+        for (QTreeWidgetItem* folder : {node(u"world"_s), region, sub})
+            EXPECT_EQ(buttonColours(folder) > 1, on) << folder->text(0).toStdString();
+
+        // A button opens its folder; where there is none the row is chosen.
+        clickButton(sub);
+        EXPECT_EQ(sub->isExpanded(), on);
+        EXPECT_EQ(sub->isSelected(), !on);
+        // Either way a double click opens a folder.
+        region->setExpanded(false);
+        const QPoint onRegion = view->visualItemRect(region).center();
+        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, onRegion);
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, onRegion);
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, onRegion);
+        EXPECT_TRUE(region->isExpanded());
+    }
+    EXPECT_TRUE(messages.isEmpty());
 }
 
 TEST_F(DirectoryTreeTest, EmptyOrMissingServerFolderShowsTheEmptyPage)
