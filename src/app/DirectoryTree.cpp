@@ -8,7 +8,6 @@
 #include "desktop/BalloonIcon.h"
 #include "files/FileNames.h"
 #include "files/ModuleList.h"
-#include "files/RecycleBin.h"
 #include "files/TreeListing.h"
 #include "forms/MainWindowUnits.h"
 #include "gui/EventRegistry.h"
@@ -174,10 +173,11 @@ void DeleteTreeItem(gui::Form& form)
     if (!node)
         return;
     if (askToDelete(form, TreeDeleteQuestion(node->kind, node->path))) {
-        if (RemoveTreeEntry(ServerFolder(), node->path, node->kind))
+        const EntryChange change = RemoveTreeEntry(ServerFolder(), node->path, node->kind);
+        if (change.done)
             ShowBalloon(kNoticeTitle, TreeDeletedBalloon(node->kind, node->path), BalloonInformation);
         else
-            ShowFailure(form, TreeDeleteFailedText(node->kind, node->path));
+            ShowFailure(form, change.error);
     }
     ReloadDirectoryTree(form);
 }
@@ -188,11 +188,11 @@ void RecycleTreeFile(gui::Form& form)
     if (!node)
         return;
     if (askToDelete(form, TreeRecycleQuestion(node->path))) {
-        const QString path = fullPath(*node);
-        if (!path.isEmpty() && MoveToRecycleBin(path).ok)
+        const EntryChange change = RecycleTreeEntry(ServerFolder(), node->path);
+        if (change.done)
             ShowBalloon(kNoticeTitle, TreeRecycledBalloon(node->path), BalloonInformation);
         else
-            ShowFailure(form, TreeRecycleFailedText(node->path));
+            ShowFailure(form, change.error);
     }
     ReloadDirectoryTree(form);
 }

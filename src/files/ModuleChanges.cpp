@@ -1,11 +1,8 @@
 #include "files/ModuleChanges.h"
 
-#include "files/DirectoryEntries.h"
 #include "files/FileNames.h"
 #include "files/RecycleBin.h"
-#include "files/ReplaceFile.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -18,28 +15,46 @@ ModuleChange failed(const QString& error)
     return {false, error};
 }
 
+// The row's file, from the server folder on.
+QString relativePath(const ModuleListKind& kind, const QString& name)
+{
+    return kind.folderName + u'/' + name;
+}
+
+// Refused when the way to the file goes through a link: action says what was
+// to be done ("禁用插件 x.jar").
+std::optional<ModuleChange> refuseLink(const ContainedEntry& entry, const QString& action)
+{
+    if (entry.status() != ContainedEntry::Status::ThroughLink)
+        return std::nullopt;
+    return failed(LinkRefusalText(action, entry.linkPath()));
+}
+
 ModuleChange renameModule(const ModuleListKind& kind, const QString& serverFolder, const QString& name,
                           const QString& newName, const QString& verb)
 {
-    const QString folder = ModuleFolder(kind, serverFolder);
-    const QString from = PathInsideFolder(folder, name);
-    const QString to = PathInsideFolder(folder, newName);
-    if (from.isEmpty() || to.isEmpty())
+    const ContainedEntry entry(serverFolder, relativePath(kind, name));
+    const QString newLeaf = GetFileNameFromPath(newName, true);
+    if (entry.status() == ContainedEntry::Status::NotInside || newLeaf.isEmpty() || newLeaf == u"."_s
+        || newLeaf == u".."_s)
         return {};
-    const QString what = u"无法"_s + verb + kind.noun + u' ' + name;
-    if (EntryExists(to))
+    const QString action = verb + kind.noun + u' ' + name;
+    if (const auto refusal = refuseLink(entry, action))
+        return *refusal;
+    const QString what = u"无法"_s + action;
+    if (entry.hasSibling(newLeaf))
         return failed(what + u"：已存在同名文件 "_s + newName);
-    if (!RenameNoReplace(from, to))
+    if (!entry.renameTo(newLeaf))
         return failed(what);
     return {true, {}};
 }
 
-bool copyFile(const QString& source, const QString& target)
+bool copyFile(const QString& source, const ContainedEntry& target)
 {
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         return false;
-    return ReplaceFileContent(target, [&in](QIODevice& out) {
+    return target.replaceContent([&in](QIODevice& out) {
         char buffer[64 * 1024];
         for (;;) {
             const qint64 got = in.read(buffer, sizeof buffer);
@@ -92,21 +107,25 @@ ModuleChange EnableModule(const ModuleListKind& kind, const QString& serverFolde
 
 ModuleChange DeleteModule(const ModuleListKind& kind, const QString& serverFolder, const QString& name)
 {
-    const QString path = PathInsideFolder(ModuleFolder(kind, serverFolder), name);
-    if (path.isEmpty())
+    const ContainedEntry entry(serverFolder, relativePath(kind, name));
+    if (entry.status() == ContainedEntry::Status::NotInside)
         return {};
-    const QFileInfo info(path);
-    if ((info.isDir() && !info.isSymLink()) || !QFile::remove(path))
+    if (const auto refusal = refuseLink(entry, u"删除"_s + kind.noun + u' ' + name))
+        return *refusal;
+    // A folder is no row: it is never removed.
+    if (!entry.removeFile())
         return failed(kind.noun + u' ' + name + u" 删除失败"_s);
     return {true, {}};
 }
 
 ModuleChange RecycleModule(const ModuleListKind& kind, const QString& serverFolder, const QString& name)
 {
-    const QString path = PathInsideFolder(ModuleFolder(kind, serverFolder), name);
-    if (path.isEmpty())
+    const ContainedEntry entry(serverFolder, relativePath(kind, name));
+    if (entry.status() == ContainedEntry::Status::NotInside)
         return {};
-    if (!MoveToRecycleBin(path).ok)
+    if (const auto refusal = refuseLink(entry, u"将"_s + kind.noun + u' ' + name + u" 移动至回收站"_s))
+        return *refusal;
+    if (!MoveToRecycleBin(entry).ok)
         return failed(kind.noun + u' ' + name + u" 未能移动至回收站"_s);
     return {true, {}};
 }
@@ -135,12 +154,17 @@ ModuleInstall InstallModules(const ModuleListKind& kind, const QString& serverFo
         const QString name = GetFileNameFromPath(source, true);
         if (GetFileExtension(name) != u".jar"_s)
             continue;
-        const QString target = folder + name;
-        if (isSameFile(source, target))
+        if (isSameFile(source, folder + name))
             continue;
         // Only a plain file is read: a FIFO or device would block or never end.
-        const bool copied = QFileInfo(source).isFile() && QDir().mkpath(folder) && copyFile(source, target);
-        if (copied)
+        if (!QFileInfo(source).isFile()) {
+            result.errors << kind.noun + u' ' + name + u" 安装失败"_s;
+            continue;
+        }
+        const ContainedEntry target(serverFolder, relativePath(kind, name), true);
+        if (const auto refusal = refuseLink(target, u"安装"_s + kind.noun + u' ' + name))
+            result.errors << refusal->error;
+        else if (copyFile(source, target))
             result.installed << name;
         else
             result.errors << kind.noun + u' ' + name + u" 安装失败"_s;

@@ -1,6 +1,7 @@
 #include "files/TreeListing.h"
 
 #include "files/FileNames.h"
+#include "files/RecycleBin.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,12 +41,6 @@ void fill(const QString& folder, int parent, const QString& parentPath, QList<Tr
         if (entry.kind == EntryKind::Folder)
             fill(folder + entry.name + u'/', int(nodes.size()) - 1, node.path, nodes);
     }
-}
-
-bool isRealFolder(const QString& path)
-{
-    const QFileInfo info(path);
-    return info.isDir() && !info.isSymLink();
 }
 
 } // namespace
@@ -118,11 +113,6 @@ QString TreeDeletedBalloon(EntryKind kind, const QString& nodePath)
     return (IsFolderKind(kind) ? u"文件夹 "_s : u"文件 "_s) + nodePath + u" 已成功删除"_s;
 }
 
-QString TreeDeleteFailedText(EntryKind kind, const QString& nodePath)
-{
-    return (IsFolderKind(kind) ? u"文件夹 "_s : u"文件 "_s) + nodePath + u" 删除失败"_s;
-}
-
 QString TreeRecycleQuestion(const QString& nodePath)
 {
     return TreeDeleteQuestion(EntryKind::File, nodePath);
@@ -133,20 +123,33 @@ QString TreeRecycledBalloon(const QString& nodePath)
     return u"文件 "_s + nodePath + u" 已被移动至回收站内"_s;
 }
 
-QString TreeRecycleFailedText(const QString& nodePath)
+EntryChange RemoveTreeEntry(const QString& serverFolder, const QString& nodePath, EntryKind listedKind)
 {
-    return u"文件 "_s + nodePath + u" 未能移动至回收站"_s;
+    const QString what = (IsFolderKind(listedKind) ? u"文件夹 "_s : u"文件 "_s) + nodePath;
+    const ContainedEntry entry(serverFolder, nodePath);
+    QString link = entry.linkPath();
+    bool done = false;
+    if (listedKind == EntryKind::Folder) {
+        // A folder that became a link is not followed, nor taken for the link.
+        if (entry.isLink())
+            link = nodePath;
+        else
+            done = entry.removeFolder();
+    } else {
+        done = entry.removeFile();
+    }
+    if (!link.isEmpty())
+        return {false, LinkRefusalText(u"删除"_s + what, link)};
+    return {done, done ? QString() : what + u" 删除失败"_s};
 }
 
-bool RemoveTreeEntry(const QString& serverFolder, const QString& nodePath, EntryKind listedKind)
+EntryChange RecycleTreeEntry(const QString& serverFolder, const QString& nodePath)
 {
-    const QString path = PathInsideFolder(serverFolder, nodePath);
-    if (path.isEmpty())
-        return false;
-    const bool folder = isRealFolder(path);
-    if (listedKind == EntryKind::Folder) {
-        // removeRecursively never follows the links it meets inside.
-        return folder && QDir(path).removeRecursively();
-    }
-    return !folder && QFile::remove(path);
+    const QString what = u"文件 "_s + nodePath;
+    const ContainedEntry entry(serverFolder, nodePath);
+    if (entry.status() == ContainedEntry::Status::ThroughLink)
+        return {false, LinkRefusalText(u"将"_s + what + u" 移动至回收站"_s, entry.linkPath())};
+    if (entry.reached() && MoveToRecycleBin(entry).ok)
+        return {true, {}};
+    return {false, what + u" 未能移动至回收站"_s};
 }

@@ -286,6 +286,55 @@ TEST_F(DirectoryTreeTest, DeleteAsksThenDeletesWhatTheNodeIs)
     }
 }
 
+TEST_F(DirectoryTreeTest, AStaleTreeDeletesNothingThroughALink)
+{
+    // Elsewhere lies a folder with the names the tree shows below a.
+    for (const QString& file : {u"b/level.dat"_s, u"c.txt"_s})
+        writeFileAt(outside.filePath(file), "keep");
+    const QString refused = u"：路径中的 a 是链接，可能指向服务器文件夹以外"_s;
+    struct Case {
+        const char* path;
+        const char* item;
+        QString question;
+        QString refusal;
+    };
+    const Case cases[] = {
+        {"a/b", "删除此文件", u"你确定要删除文件夹\r\na/b"_s, u"已拒绝删除文件夹 a/b"_s + refused},
+        {"a/c.txt", "删除此文件", u"你确定要删除文件\r\na/c.txt"_s, u"已拒绝删除文件 a/c.txt"_s + refused},
+        {"a/b", "移动此文件至回收站", u"你确定要删除文件\r\na/b"_s, u"已拒绝将文件 a/b 移动至回收站"_s + refused},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path + std::string(" ") + c.item);
+        write(u"a/b/level.dat"_s, "mine");
+        write(u"a/c.txt"_s, "mine");
+        startOnFiles(2);
+        answer = gui::MsgResult::Yes;
+        messages.clear();
+        node(u"a"_s)->setExpanded(true);
+        ASSERT_NE(node(QString::fromUtf8(c.path)), nullptr);
+        // On disk, a gives way to a link to the folder elsewhere.
+        ASSERT_TRUE(QDir(server).rename(u"a"_s, u"a.orig"_s));
+        link(u"a"_s, outside.path());
+
+        chooseTreeMenu(QString::fromUtf8(c.path), c.item);
+        EXPECT_EQ(messageTexts(), (QStringList{c.question, c.refusal}));
+        ASSERT_EQ(messages.size(), 2);
+        EXPECT_EQ(messages[1].icon, gui::MsgIcon::Warning);
+        EXPECT_TRUE(balloons().isEmpty());
+        EXPECT_EQ(readFileAt(outside.filePath(u"b/level.dat"_s)), "keep");
+        EXPECT_EQ(readFileAt(outside.filePath(u"c.txt"_s)), "keep");
+        EXPECT_EQ(read(u"a.orig/b/level.dat"_s), "mine");
+        EXPECT_FALSE(QFileInfo::exists(dataHome));
+        // The tree now shows the link as what it is.
+        EXPECT_EQ(node(u"a"_s)->childCount(), 0);
+
+        app::UnloadMainWindow();
+        ReleaseGlobalObjects();
+        ASSERT_TRUE(QFile::remove(path(u"a"_s)));
+        ASSERT_TRUE(QDir(path(u"a.orig"_s)).removeRecursively());
+    }
+}
+
 TEST_F(DirectoryTreeTest, FailedDeleteIsReportedAndNeverCalledDone)
 {
     standard();
