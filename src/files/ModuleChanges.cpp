@@ -15,6 +15,12 @@ ModuleChange failed(const QString& error)
     return {false, error};
 }
 
+// A module as the texts name it: "插件 a.jar".
+QString moduleNamed(const ModuleListKind& kind, const QString& name)
+{
+    return kind.noun + u' ' + name;
+}
+
 // The row's file, from the server folder on.
 QString relativePath(const ModuleListKind& kind, const QString& name)
 {
@@ -38,7 +44,7 @@ ModuleChange renameModule(const ModuleListKind& kind, const QString& serverFolde
     if (entry.status() == ContainedEntry::Status::NotInside || newLeaf.isEmpty() || newLeaf == u"."_s
         || newLeaf == u".."_s)
         return {};
-    const QString action = verb + kind.noun + u' ' + name;
+    const QString action = verb + moduleNamed(kind, name);
     if (const auto refusal = refuseLink(entry, action))
         return *refusal;
     const QString what = u"无法"_s + action;
@@ -72,6 +78,21 @@ bool isSameFile(const QString& a, const QString& b)
 {
     const QFileInfo infoA(a), infoB(b);
     return infoA.exists() && infoB.exists() && infoA.canonicalFilePath() == infoB.canonicalFilePath();
+}
+
+// Copies source into the list's folder as name; why not when it was not.
+std::optional<QString> installModule(const ModuleListKind& kind, const QString& serverFolder, const QString& source,
+                                     const QString& name)
+{
+    // Only a plain file is read: a FIFO or device would block or never end.
+    if (!QFileInfo(source).isFile())
+        return moduleNamed(kind, name) + u" 安装失败"_s;
+    const ContainedEntry target(serverFolder, relativePath(kind, name), true);
+    if (const auto refusal = refuseLink(target, u"安装"_s + moduleNamed(kind, name)))
+        return refusal->error;
+    if (!copyFile(source, target))
+        return moduleNamed(kind, name) + u" 安装失败"_s;
+    return std::nullopt;
 }
 
 } // namespace
@@ -110,11 +131,11 @@ ModuleChange DeleteModule(const ModuleListKind& kind, const QString& serverFolde
     const ContainedEntry entry(serverFolder, relativePath(kind, name));
     if (entry.status() == ContainedEntry::Status::NotInside)
         return {};
-    if (const auto refusal = refuseLink(entry, u"删除"_s + kind.noun + u' ' + name))
+    if (const auto refusal = refuseLink(entry, u"删除"_s + moduleNamed(kind, name)))
         return *refusal;
     // A folder is no row: it is never removed.
     if (!entry.removeFile())
-        return failed(kind.noun + u' ' + name + u" 删除失败"_s);
+        return failed(moduleNamed(kind, name) + u" 删除失败"_s);
     return {true, {}};
 }
 
@@ -123,21 +144,21 @@ ModuleChange RecycleModule(const ModuleListKind& kind, const QString& serverFold
     const ContainedEntry entry(serverFolder, relativePath(kind, name));
     if (entry.status() == ContainedEntry::Status::NotInside)
         return {};
-    if (const auto refusal = refuseLink(entry, u"将"_s + kind.noun + u' ' + name + u" 移动至回收站"_s))
+    if (const auto refusal = refuseLink(entry, u"将"_s + moduleNamed(kind, name) + u" 移动至回收站"_s))
         return *refusal;
     if (!MoveToRecycleBin(entry).ok)
-        return failed(kind.noun + u' ' + name + u" 未能移动至回收站"_s);
+        return failed(moduleNamed(kind, name) + u" 未能移动至回收站"_s);
     return {true, {}};
 }
 
 QString ModuleDeletedBalloon(const ModuleListKind& kind, const QString& name)
 {
-    return kind.noun + u' ' + name + u" 已成功删除"_s;
+    return moduleNamed(kind, name) + u" 已成功删除"_s;
 }
 
 QString ModuleRecycledBalloon(const ModuleListKind& kind, const QString& name)
 {
-    return kind.noun + u' ' + name + u" 已被移动至回收站内"_s;
+    return moduleNamed(kind, name) + u" 已被移动至回收站内"_s;
 }
 
 QString ModuleDialogTitle(const ModuleListKind& kind)
@@ -156,18 +177,10 @@ ModuleInstall InstallModules(const ModuleListKind& kind, const QString& serverFo
             continue;
         if (isSameFile(source, folder + name))
             continue;
-        // Only a plain file is read: a FIFO or device would block or never end.
-        if (!QFileInfo(source).isFile()) {
-            result.errors << kind.noun + u' ' + name + u" 安装失败"_s;
-            continue;
-        }
-        const ContainedEntry target(serverFolder, relativePath(kind, name), true);
-        if (const auto refusal = refuseLink(target, u"安装"_s + kind.noun + u' ' + name))
-            result.errors << refusal->error;
-        else if (copyFile(source, target))
-            result.installed << name;
+        if (const std::optional<QString> error = installModule(kind, serverFolder, source, name))
+            result.errors << *error;
         else
-            result.errors << kind.noun + u' ' + name + u" 安装失败"_s;
+            result.installed << name;
     }
     return result;
 }
@@ -175,7 +188,7 @@ ModuleInstall InstallModules(const ModuleListKind& kind, const QString& serverFo
 QString ModuleInstalledBalloon(const ModuleListKind& kind, const ModuleInstall& result)
 {
     if (result.installed.size() == 1)
-        return kind.noun + u' ' + GetFileNameFromPath(result.installed.first(), false) + u" 已成功安装"_s;
+        return moduleNamed(kind, GetFileNameFromPath(result.installed.first(), false)) + u" 已成功安装"_s;
     if (result.installed.size() > 1)
         return u"本次成功安装 "_s + QString::number(result.installed.size()) + u" 个"_s + kind.noun;
     return {};

@@ -43,6 +43,12 @@ void fill(const QString& folder, int parent, const QString& parentPath, QList<Tr
     }
 }
 
+// A node as the texts name it: folders (and links to them) in the folder wording.
+QString nodeNamed(EntryKind kind, const QString& nodePath)
+{
+    return (IsFolderKind(kind) ? u"文件夹 "_s : u"文件 "_s) + nodePath;
+}
+
 } // namespace
 
 QList<TreeNode> ListDirectoryTree(const QString& folder)
@@ -100,7 +106,7 @@ TreeMenuState TreeMenuStateFor(const TreeNode* selected)
 
 QString TreeOpenFailedText(EntryKind kind, const QString& nodePath)
 {
-    return (IsFolderKind(kind) ? u"文件夹 "_s : u"文件 "_s) + nodePath + u" 打开失败"_s;
+    return nodeNamed(kind, nodePath) + u" 打开失败"_s;
 }
 
 QString TreeDeleteQuestion(EntryKind kind, const QString& nodePath)
@@ -110,7 +116,7 @@ QString TreeDeleteQuestion(EntryKind kind, const QString& nodePath)
 
 QString TreeDeletedBalloon(EntryKind kind, const QString& nodePath)
 {
-    return (IsFolderKind(kind) ? u"文件夹 "_s : u"文件 "_s) + nodePath + u" 已成功删除"_s;
+    return nodeNamed(kind, nodePath) + u" 已成功删除"_s;
 }
 
 QString TreeRecycleQuestion(const QString& nodePath)
@@ -120,12 +126,12 @@ QString TreeRecycleQuestion(const QString& nodePath)
 
 QString TreeRecycledBalloon(const QString& nodePath)
 {
-    return u"文件 "_s + nodePath + u" 已被移动至回收站内"_s;
+    return nodeNamed(EntryKind::File, nodePath) + u" 已被移动至回收站内"_s;
 }
 
 EntryChange RemoveTreeEntry(const QString& serverFolder, const QString& nodePath, EntryKind listedKind)
 {
-    const QString what = (IsFolderKind(listedKind) ? u"文件夹 "_s : u"文件 "_s) + nodePath;
+    const QString what = nodeNamed(listedKind, nodePath);
     const ContainedEntry entry(serverFolder, nodePath);
     QString link = entry.linkPath();
     bool done = false;
@@ -145,7 +151,8 @@ EntryChange RemoveTreeEntry(const QString& serverFolder, const QString& nodePath
 
 EntryChange RecycleTreeEntry(const QString& serverFolder, const QString& nodePath)
 {
-    const QString what = u"文件 "_s + nodePath;
+    // Recycling names every node a file.
+    const QString what = nodeNamed(EntryKind::File, nodePath);
     const ContainedEntry entry(serverFolder, nodePath);
     if (entry.status() == ContainedEntry::Status::ThroughLink)
         return {false, LinkRefusalText(u"将"_s + what + u" 移动至回收站"_s, entry.linkPath())};
