@@ -8,7 +8,6 @@
 #include "desktop/BalloonIcon.h"
 #include "files/FileNames.h"
 #include "files/ModuleList.h"
-#include "files/RecycleBin.h"
 #include "files/TreeListing.h"
 #include "forms/MainWindowUnits.h"
 #include "gui/EventRegistry.h"
@@ -75,6 +74,15 @@ std::optional<TreeNode> selectedNode(gui::Form& form)
 QString fullPath(const TreeNode& node)
 {
     return PathInsideFolder(ServerFolder(), node.path);
+}
+
+// Hands the node to the desktop; a node that is gone or that the desktop
+// cannot open is reported.
+void openNode(gui::Form& form, const TreeNode& node)
+{
+    const QString path = fullPath(node);
+    if (path.isEmpty() || !ShellOpen(path))
+        ShowFailure(form, TreeOpenFailedText(node.kind, node.path));
 }
 
 bool askToDelete(gui::Form& form, const QString& question)
@@ -149,14 +157,14 @@ void OpenTreeFolder(gui::Form& form)
 {
     const std::optional<TreeNode> node = selectedNode(form);
     if (node && TreeMenuStateFor(&*node).openFolder)
-        ShellOpen(fullPath(*node));
+        openNode(form, *node);
 }
 
 void OnTreeOpenMenuClick(gui::Form& form)
 {
     const std::optional<TreeNode> node = selectedNode(form);
     if (node && TreeMenuStateFor(&*node).openWithDefault)
-        ShellOpen(fullPath(*node));
+        openNode(form, *node);
 }
 
 void DeleteTreeItem(gui::Form& form)
@@ -165,10 +173,11 @@ void DeleteTreeItem(gui::Form& form)
     if (!node)
         return;
     if (askToDelete(form, TreeDeleteQuestion(node->kind, node->path))) {
-        if (RemoveTreeEntry(ServerFolder(), node->path, node->kind))
+        const EntryChange change = RemoveTreeEntry(ServerFolder(), node->path, node->kind);
+        if (change.done)
             ShowBalloon(kNoticeTitle, TreeDeletedBalloon(node->kind, node->path), BalloonInformation);
         else
-            ShowFailure(form, TreeDeleteFailedText(node->kind, node->path));
+            ShowFailure(form, change.error);
     }
     ReloadDirectoryTree(form);
 }
@@ -179,11 +188,11 @@ void RecycleTreeFile(gui::Form& form)
     if (!node)
         return;
     if (askToDelete(form, TreeRecycleQuestion(node->path))) {
-        const QString path = fullPath(*node);
-        if (!path.isEmpty() && MoveToRecycleBin(path).ok)
+        const EntryChange change = RecycleTreeEntry(ServerFolder(), node->path);
+        if (change.done)
             ShowBalloon(kNoticeTitle, TreeRecycledBalloon(node->path), BalloonInformation);
         else
-            ShowFailure(form, TreeRecycleFailedText(node->path));
+            ShowFailure(form, change.error);
     }
     ReloadDirectoryTree(form);
 }

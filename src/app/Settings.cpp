@@ -76,7 +76,7 @@ void reportUnusableFile()
 // The directory tree's buttons, then (read again) the box that shows them.
 void loadFileTreeFold(gui::Form& f)
 {
-    f[kDirectoryTree]->setRootIsDecorated(ReadSetting(setting::kFileTreeFold));
+    f[kDirectoryTree]->setExpandButtons(ReadSetting(setting::kFileTreeFold));
     f[kTreeButtonsBox]->setChecked(ReadSetting(setting::kFileTreeFold));
 }
 
@@ -286,7 +286,7 @@ void InstallSettingsHandlers(gui::EventRegistry& r)
     });
     r.on(kTreeButtonsBox, ev::Click, [] {
         const bool on = checked(kTreeButtonsBox);
-        form()[kDirectoryTree]->setRootIsDecorated(on);
+        form()[kDirectoryTree]->setExpandButtons(on);
         WriteSetting(setting::kFileTreeFold, on);
     });
     r.on(kDfmlBox, ev::Click, [] { writeModes(kDfmlBox, kD64Box, false); });

@@ -45,20 +45,19 @@ bool EntryExists(const QString& path)
     return !path.isEmpty() && ::lstat(QFile::encodeName(path).constData(), &st) == 0;
 }
 
-bool RenameNoReplace(const QString& from, const QString& to)
+bool RenameNoReplaceAt(int fromFolder, const QByteArray& from, int toFolder, const QByteArray& to)
 {
-    const QByteArray source = QFile::encodeName(from);
-    const QByteArray target = QFile::encodeName(to);
-    if (source.isEmpty() || target.isEmpty())
+    if (from.isEmpty() || to.isEmpty())
         return false;
 #ifdef RENAME_NOREPLACE
-    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
+    if (::renameat2(fromFolder, from.constData(), toFolder, to.constData(), RENAME_NOREPLACE) == 0)
         return true;
     if (errno != EINVAL && errno != ENOSYS)
         return false;
 #endif
     // The file system cannot refuse a replacement by itself: look first.
-    if (EntryExists(to))
+    struct stat st;
+    if (::fstatat(toFolder, to.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0)
         return false;
-    return ::rename(source.constData(), target.constData()) == 0;
+    return ::renameat(fromFolder, from.constData(), toFolder, to.constData()) == 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -28,5 +29,6 @@ QList<FolderEntry> ReadFolderEntries(const QString& folder);
 bool EntryExists(const QString& path);
 
 // Renames a file, a folder or a link without ever replacing what already has the
-// new name. False when something has that name or the rename failed.
-bool RenameNoReplace(const QString& from, const QString& to);
+// new name, each name relative to an open folder (AT_FDCWD: the current one).
+// False when something has that name or the rename failed.
+bool RenameNoReplaceAt(int fromFolder, const QByteArray& from, int toFolder, const QByteArray& to);

@@ -1,11 +1,8 @@
 #include "files/ModuleChanges.h"
 
-#include "files/DirectoryEntries.h"
 #include "files/FileNames.h"
 #include "files/RecycleBin.h"
-#include "files/ReplaceFile.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -18,28 +15,52 @@ ModuleChange failed(const QString& error)
     return {false, error};
 }
 
+// A module as the texts name it: "插件 a.jar".
+QString moduleNamed(const ModuleListKind& kind, const QString& name)
+{
+    return kind.noun + u' ' + name;
+}
+
+// The row's file, from the server folder on.
+QString relativePath(const ModuleListKind& kind, const QString& name)
+{
+    return kind.folderName + u'/' + name;
+}
+
+// Refused when the way to the file goes through a link: action says what was
+// to be done ("禁用插件 x.jar").
+std::optional<ModuleChange> refuseLink(const ContainedEntry& entry, const QString& action)
+{
+    if (entry.status() != ContainedEntry::Status::ThroughLink)
+        return std::nullopt;
+    return failed(LinkRefusalText(action, entry.linkPath()));
+}
+
 ModuleChange renameModule(const ModuleListKind& kind, const QString& serverFolder, const QString& name,
                           const QString& newName, const QString& verb)
 {
-    const QString folder = ModuleFolder(kind, serverFolder);
-    const QString from = PathInsideFolder(folder, name);
-    const QString to = PathInsideFolder(folder, newName);
-    if (from.isEmpty() || to.isEmpty())
+    const ContainedEntry entry(serverFolder, relativePath(kind, name));
+    const QString newLeaf = GetFileNameFromPath(newName, true);
+    if (entry.status() == ContainedEntry::Status::NotInside || newLeaf.isEmpty() || newLeaf == u"."_s
+        || newLeaf == u".."_s)
         return {};
-    const QString what = u"无法"_s + verb + kind.noun + u' ' + name;
-    if (EntryExists(to))
+    const QString action = verb + moduleNamed(kind, name);
+    if (const auto refusal = refuseLink(entry, action))
+        return *refusal;
+    const QString what = u"无法"_s + action;
+    if (entry.hasSibling(newLeaf))
         return failed(what + u"：已存在同名文件 "_s + newName);
-    if (!RenameNoReplace(from, to))
+    if (!entry.renameTo(newLeaf))
         return failed(what);
     return {true, {}};
 }
 
-bool copyFile(const QString& source, const QString& target)
+bool copyFile(const QString& source, const ContainedEntry& target)
 {
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         return false;
-    return ReplaceFileContent(target, [&in](QIODevice& out) {
+    return target.replaceContent([&in](QIODevice& out) {
         char buffer[64 * 1024];
         for (;;) {
             const qint64 got = in.read(buffer, sizeof buffer);
@@ -57,6 +78,21 @@ bool isSameFile(const QString& a, const QString& b)
 {
     const QFileInfo infoA(a), infoB(b);
     return infoA.exists() && infoB.exists() && infoA.canonicalFilePath() == infoB.canonicalFilePath();
+}
+
+// Copies source into the list's folder as name; why not when it was not.
+std::optional<QString> installModule(const ModuleListKind& kind, const QString& serverFolder, const QString& source,
+                                     const QString& name)
+{
+    // Only a plain file is read: a FIFO or device would block or never end.
+    if (!QFileInfo(source).isFile())
+        return moduleNamed(kind, name) + u" 安装失败"_s;
+    const ContainedEntry target(serverFolder, relativePath(kind, name), true);
+    if (const auto refusal = refuseLink(target, u"安装"_s + moduleNamed(kind, name)))
+        return refusal->error;
+    if (!copyFile(source, target))
+        return moduleNamed(kind, name) + u" 安装失败"_s;
+    return std::nullopt;
 }
 
 } // namespace
@@ -92,33 +128,37 @@ ModuleChange EnableModule(const ModuleListKind& kind, const QString& serverFolde
 
 ModuleChange DeleteModule(const ModuleListKind& kind, const QString& serverFolder, const QString& name)
 {
-    const QString path = PathInsideFolder(ModuleFolder(kind, serverFolder), name);
-    if (path.isEmpty())
+    const ContainedEntry entry(serverFolder, relativePath(kind, name));
+    if (entry.status() == ContainedEntry::Status::NotInside)
         return {};
-    const QFileInfo info(path);
-    if ((info.isDir() && !info.isSymLink()) || !QFile::remove(path))
-        return failed(kind.noun + u' ' + name + u" 删除失败"_s);
+    if (const auto refusal = refuseLink(entry, u"删除"_s + moduleNamed(kind, name)))
+        return *refusal;
+    // A folder is no row: it is never removed.
+    if (!entry.removeFile())
+        return failed(moduleNamed(kind, name) + u" 删除失败"_s);
     return {true, {}};
 }
 
 ModuleChange RecycleModule(const ModuleListKind& kind, const QString& serverFolder, const QString& name)
 {
-    const QString path = PathInsideFolder(ModuleFolder(kind, serverFolder), name);
-    if (path.isEmpty())
+    const ContainedEntry entry(serverFolder, relativePath(kind, name));
+    if (entry.status() == ContainedEntry::Status::NotInside)
         return {};
-    if (!MoveToRecycleBin(path).ok)
-        return failed(kind.noun + u' ' + name + u" 未能移动至回收站"_s);
+    if (const auto refusal = refuseLink(entry, u"将"_s + moduleNamed(kind, name) + u" 移动至回收站"_s))
+        return *refusal;
+    if (!MoveToRecycleBin(entry).ok)
+        return failed(moduleNamed(kind, name) + u" 未能移动至回收站"_s);
     return {true, {}};
 }
 
 QString ModuleDeletedBalloon(const ModuleListKind& kind, const QString& name)
 {
-    return kind.noun + u' ' + name + u" 已成功删除"_s;
+    return moduleNamed(kind, name) + u" 已成功删除"_s;
 }
 
 QString ModuleRecycledBalloon(const ModuleListKind& kind, const QString& name)
 {
-    return kind.noun + u' ' + name + u" 已被移动至回收站内"_s;
+    return moduleNamed(kind, name) + u" 已被移动至回收站内"_s;
 }
 
 QString ModuleDialogTitle(const ModuleListKind& kind)
@@ -135,15 +175,12 @@ ModuleInstall InstallModules(const ModuleListKind& kind, const QString& serverFo
         const QString name = GetFileNameFromPath(source, true);
         if (GetFileExtension(name) != u".jar"_s)
             continue;
-        const QString target = folder + name;
-        if (isSameFile(source, target))
+        if (isSameFile(source, folder + name))
             continue;
-        // Only a plain file is read: a FIFO or device would block or never end.
-        const bool copied = QFileInfo(source).isFile() && QDir().mkpath(folder) && copyFile(source, target);
-        if (copied)
-            result.installed << name;
+        if (const std::optional<QString> error = installModule(kind, serverFolder, source, name))
+            result.errors << *error;
         else
-            result.errors << kind.noun + u' ' + name + u" 安装失败"_s;
+            result.installed << name;
     }
     return result;
 }
@@ -151,7 +188,7 @@ ModuleInstall InstallModules(const ModuleListKind& kind, const QString& serverFo
 QString ModuleInstalledBalloon(const ModuleListKind& kind, const ModuleInstall& result)
 {
     if (result.installed.size() == 1)
-        return kind.noun + u' ' + GetFileNameFromPath(result.installed.first(), false) + u" 已成功安装"_s;
+        return moduleNamed(kind, GetFileNameFromPath(result.installed.first(), false)) + u" 已成功安装"_s;
     if (result.installed.size() > 1)
         return u"本次成功安装 "_s + QString::number(result.installed.size()) + u" 个"_s + kind.noun;
     return {};

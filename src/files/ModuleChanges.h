@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/ContainedEntry.h"
 #include "files/ModuleList.h"
 
 #include <QString>
@@ -8,7 +9,8 @@
 
 // Changes to the files of a plugin or mod list. Each acts on a row's name below
 // the list's folder and does nothing for an empty name or one that leads out of
-// the folder.
+// the folder. Each is refused when a folder on the way from the server folder
+// (the list's folder itself too) is a link.
 
 enum class ModuleAction { Install, Disable, Enable, Delete, Recycle };
 
@@ -23,10 +25,7 @@ struct ModuleRefusal {
 std::optional<ModuleRefusal> RefuseWhileRunning(const ModuleListKind& kind, ModuleAction action,
                                                 bool serverRunning);
 
-struct ModuleChange {
-    bool done = false;
-    QString error;  // why it was not done; empty when there was nothing to do
-};
+using ModuleChange = EntryChange;
 
 // Renames name to name + ".ban" or back, in the file's own folder; refused when
 // the new name is taken, so no file is ever replaced.

@@ -1,5 +1,6 @@
 #include "files/RecycleBin.h"
 
+#include "files/ContainedEntry.h"
 #include "files/DirectoryEntries.h"
 
 #include <QDateTime>
@@ -121,12 +122,21 @@ QString HomeTrashFolder()
 
 RecycleResult MoveToRecycleBin(const QString& path)
 {
-    RecycleResult result;
     if (path.isEmpty())
-        return result;
+        return {};
     const QString item = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    if (item == u"/"_s)
+        return {};
+    const qsizetype slash = item.lastIndexOf(u'/');
+    return MoveToRecycleBin(ContainedEntry(slash == 0 ? u"/"_s : item.left(slash), item.mid(slash + 1)));
+}
+
+RecycleResult MoveToRecycleBin(const ContainedEntry& entry)
+{
+    RecycleResult result;
+    const QString item = entry.path();
     struct stat st;
-    if (item == u"/"_s || !statOf(item, st))
+    if (!entry.stat(st))
         return result;
 
     QString trash = HomeTrashFolder();
@@ -161,7 +171,7 @@ RecycleResult MoveToRecycleBin(const QString& path)
         const QByteArray content = trashInfo(recordedPath);
         const bool written = info.write(content) == content.size();
         info.close();
-        if (written && RenameNoReplace(item, target)) {
+        if (written && entry.moveTo(target)) {
             result.ok = true;
             result.trashedPath = target;
             result.infoPath = info.fileName();

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class ContainedEntry;
+
 // Moving files and folders to the desktop's trash, laid out as freedesktop.org
 // describes it: the item goes to <trash>/files/<name> and a <name>.trashinfo in
 // <trash>/info records where it came from (Path, percent-encoded) and when
@@ -20,6 +22,8 @@ struct RecycleResult {
 };
 
 RecycleResult MoveToRecycleBin(const QString& path);
+// The same for an entry reached without passing through a link.
+RecycleResult MoveToRecycleBin(const ContainedEntry& entry);
 
 // The home trash folder; empty when neither XDG_DATA_HOME nor HOME is an
 // absolute path.

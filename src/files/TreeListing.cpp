@@ -1,6 +1,7 @@
 #include "files/TreeListing.h"
 
 #include "files/FileNames.h"
+#include "files/RecycleBin.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,10 +43,10 @@ void fill(const QString& folder, int parent, const QString& parentPath, QList<Tr
     }
 }
 
-bool isRealFolder(const QString& path)
+// A node as the texts name it: folders (and links to them) in the folder wording.
+QString nodeNamed(EntryKind kind, const QString& nodePath)
 {
-    const QFileInfo info(path);
-    return info.isDir() && !info.isSymLink();
+    return (IsFolderKind(kind) ? u"文件夹 "_s : u"文件 "_s) + nodePath;
 }
 
 } // namespace
@@ -103,6 +104,11 @@ TreeMenuState TreeMenuStateFor(const TreeNode* selected)
     return state;
 }
 
+QString TreeOpenFailedText(EntryKind kind, const QString& nodePath)
+{
+    return nodeNamed(kind, nodePath) + u" 打开失败"_s;
+}
+
 QString TreeDeleteQuestion(EntryKind kind, const QString& nodePath)
 {
     return (IsFolderKind(kind) ? u"你确定要删除文件夹\r\n"_s : u"你确定要删除文件\r\n"_s) + nodePath;
@@ -110,12 +116,7 @@ QString TreeDeleteQuestion(EntryKind kind, const QString& nodePath)
 
 QString TreeDeletedBalloon(EntryKind kind, const QString& nodePath)
 {
-    return (IsFolderKind(kind) ? u"文件夹 "_s : u"文件 "_s) + nodePath + u" 已成功删除"_s;
-}
-
-QString TreeDeleteFailedText(EntryKind kind, const QString& nodePath)
-{
-    return (IsFolderKind(kind) ? u"文件夹 "_s : u"文件 "_s) + nodePath + u" 删除失败"_s;
+    return nodeNamed(kind, nodePath) + u" 已成功删除"_s;
 }
 
 QString TreeRecycleQuestion(const QString& nodePath)
@@ -125,23 +126,37 @@ QString TreeRecycleQuestion(const QString& nodePath)
 
 QString TreeRecycledBalloon(const QString& nodePath)
 {
-    return u"文件 "_s + nodePath + u" 已被移动至回收站内"_s;
+    return nodeNamed(EntryKind::File, nodePath) + u" 已被移动至回收站内"_s;
 }
 
-QString TreeRecycleFailedText(const QString& nodePath)
+EntryChange RemoveTreeEntry(const QString& serverFolder, const QString& nodePath, EntryKind listedKind)
 {
-    return u"文件 "_s + nodePath + u" 未能移动至回收站"_s;
-}
-
-bool RemoveTreeEntry(const QString& serverFolder, const QString& nodePath, EntryKind listedKind)
-{
-    const QString path = PathInsideFolder(serverFolder, nodePath);
-    if (path.isEmpty())
-        return false;
-    const bool folder = isRealFolder(path);
+    const QString what = nodeNamed(listedKind, nodePath);
+    const ContainedEntry entry(serverFolder, nodePath);
+    QString link = entry.linkPath();
+    bool done = false;
     if (listedKind == EntryKind::Folder) {
-        // removeRecursively never follows the links it meets inside.
-        return folder && QDir(path).removeRecursively();
+        // A folder that became a link is not followed, nor taken for the link.
+        if (entry.isLink())
+            link = nodePath;
+        else
+            done = entry.removeFolder();
+    } else {
+        done = entry.removeFile();
     }
-    return !folder && QFile::remove(path);
+    if (!link.isEmpty())
+        return {false, LinkRefusalText(u"删除"_s + what, link)};
+    return {done, done ? QString() : what + u" 删除失败"_s};
+}
+
+EntryChange RecycleTreeEntry(const QString& serverFolder, const QString& nodePath)
+{
+    // Recycling names every node a file.
+    const QString what = nodeNamed(EntryKind::File, nodePath);
+    const ContainedEntry entry(serverFolder, nodePath);
+    if (entry.status() == ContainedEntry::Status::ThroughLink)
+        return {false, LinkRefusalText(u"将"_s + what + u" 移动至回收站"_s, entry.linkPath())};
+    if (entry.reached() && MoveToRecycleBin(entry).ok)
+        return {true, {}};
+    return {false, what + u" 未能移动至回收站"_s};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/ContainedEntry.h"
 #include "files/DirectoryEntries.h"
 
 #include <QList>
@@ -58,19 +59,24 @@ TreeMenuState TreeMenuStateFor(const TreeNode* selected);
 // The caption of the file-manager page while it shows the tree.
 inline constexpr char16_t kDirectoryTreeCaption[] = u"文件管理 | 目录结构 [右键项管理]";
 
+// What the user is told when a node could not be opened.
+QString TreeOpenFailedText(EntryKind kind, const QString& nodePath);
+
 // The question before deleting a node and the balloon after it was deleted;
 // folders (and links to them) get the folder wording.
 QString TreeDeleteQuestion(EntryKind kind, const QString& nodePath);
 QString TreeDeletedBalloon(EntryKind kind, const QString& nodePath);
-QString TreeDeleteFailedText(EntryKind kind, const QString& nodePath);
 // Recycling asks and reports in the file wording, whatever the node is.
 QString TreeRecycleQuestion(const QString& nodePath);
 QString TreeRecycledBalloon(const QString& nodePath);
-QString TreeRecycleFailedText(const QString& nodePath);
 
 // Deletes the node at nodePath below serverFolder, as what it was listed as: a
 // folder with everything inside it, anything else (a link to a folder too) by
-// itself. Refused, changing nothing, when nodePath is empty or leads outside
-// serverFolder, or when the entry is no longer of the listed kind (a file that
-// became a folder is not deleted recursively).
-bool RemoveTreeEntry(const QString& serverFolder, const QString& nodePath, EntryKind listedKind);
+// itself. Not done, changing nothing, when nodePath is empty or leads outside
+// serverFolder, when the entry is no longer of the listed kind (a file that
+// became a folder is not deleted recursively), and refused when a folder on
+// the way, or a listed folder itself, is now a link. The error is the text the
+// user is told.
+EntryChange RemoveTreeEntry(const QString& serverFolder, const QString& nodePath, EntryKind listedKind);
+// Moves the node at nodePath to the recycle bin, on the same terms.
+EntryChange RecycleTreeEntry(const QString& serverFolder, const QString& nodePath);

@@ -191,7 +191,7 @@ QWidget* makeHyperlink(const UnitDef& d, QWidget* parent)
 QWidget* makeTreeView(const UnitDef& d, QWidget* parent)
 {
     auto* l = new ListView(true, parent);
-    l->setRootIsDecorated(d.flags & TreeButtons);
+    l->setExpandButtons(d.flags & TreeButtons);
     return l;
 }
 

@@ -8,21 +8,22 @@
 
 bool ShellOpen(const QString& pathOrAddress)
 {
-    const QString text = pathOrAddress.trimmed();
-    if (text.isEmpty())
-        return false;
-    const QUrl url(text, QUrl::StrictMode);
+    // Blanks around an address are no part of it; a file name may well begin
+    // or end with one, so a path is taken exactly as given.
+    const QUrl url(pathOrAddress.trimmed(), QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
     if (scheme == QLatin1String("http") || scheme == QLatin1String("https")) {
         if (!url.isValid() || url.host().isEmpty())
             return false;
         return gui::openExternal(url);
     }
+    if (pathOrAddress.isEmpty())
+        return false;
     // A local path: only what exists, opened as a file, never as a command.
     // One-letter schemes are drive letters of paths written the Windows way.
-    if (!scheme.isEmpty() && scheme.size() > 1 && !QFileInfo(text).isAbsolute())
+    if (!scheme.isEmpty() && scheme.size() > 1 && !QFileInfo(pathOrAddress).isAbsolute())
         return false;
-    const QFileInfo info(text);
+    const QFileInfo info(pathOrAddress);
     if (!info.exists())
         return false;
     return gui::openExternal(QUrl::fromLocalFile(info.absoluteFilePath()));

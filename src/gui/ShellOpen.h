@@ -5,8 +5,9 @@
 class QWidget;
 
 // Opens an http or https address in the browser, or a local file or folder with
-// its default program. Any other scheme is refused. Returns whether it was handed
-// to the desktop.
+// its default program. Any other scheme is refused. A path is taken exactly as
+// given, blanks at its ends included, and must exist. Returns whether it was
+// handed to the desktop.
 bool ShellOpen(const QString& pathOrAddress);
 
 // The open-file dialog. `filter` is "description|pattern" pairs joined by "|"

@@ -6,9 +6,11 @@
 
 #include "gui/Pictures.h"
 
+#include <QCheckBox>
 #include <QDirIterator>
 #include <QIcon>
 #include <QLabel>
+#include <QSet>
 #include <QUrl>
 
 using namespace Qt::StringLiterals;
@@ -83,6 +85,60 @@ TEST_F(DirectoryTreeTest, ShowsFoldersFirstInBoldWithTheirPictures)
     EXPECT_FALSE(linkBold("超级链接框_切换模组管理"));
 }
 
+TEST_F(DirectoryTreeTest, TheButtonsBoxRulesEveryLevelOfTheTree)
+{
+    standard();
+    startOnFiles(2); // FileTreeFold is off by default
+    gui::ListView* view = tree();
+    view->resize(400, 400);
+    QCheckBox* box = form->checkBox(u"选择框_结构图显示加减框"_s);
+    // The colours drawn where the button of a folder node goes, left of its caption.
+    auto buttonColours = [view](QTreeWidgetItem* item) {
+        const QImage shot = view->viewport()->grab().toImage();
+        const QRect caption = view->visualItemRect(item);
+        const QRect button(caption.left() - view->indentation(), caption.top(), view->indentation(), caption.height());
+        QSet<QRgb> colours;
+        for (int y = button.top(); y <= button.bottom(); ++y) {
+            for (int x = qMax(0, button.left()); x <= button.right(); ++x)
+                colours.insert(shot.pixel(x, y));
+        }
+        return colours.size();
+    };
+    // A click where the button goes, as the user does it.
+    auto clickButton = [view](QTreeWidgetItem* item) {
+        const QRect caption = view->visualItemRect(item);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          QPoint(caption.left() - view->indentation() / 2, caption.center().y()));
+    };
+
+    for (const bool on : {false, true, false}) {
+        SCOPED_TRACE(on);
+        if (box->isChecked() != on)
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+        ASSERT_EQ(box->isChecked(), on);
+        node(u"world"_s)->setExpanded(true);
+        node(u"mods"_s)->setExpanded(true);
+        node(u"mods/sub"_s)->setExpanded(false);
+        QTreeWidgetItem* region = node(u"world/region"_s);
+        QTreeWidgetItem* sub = node(u"mods/sub"_s);
+        for (QTreeWidgetItem* folder : {node(u"world"_s), region, sub})
+            EXPECT_EQ(buttonColours(folder) > 1, on) << folder->text(0).toStdString();
+
+        // A button opens its folder; where there is none the row is chosen.
+        clickButton(sub);
+        EXPECT_EQ(sub->isExpanded(), on);
+        EXPECT_EQ(sub->isSelected(), !on);
+        // Either way a double click opens a folder.
+        region->setExpanded(false);
+        const QPoint onRegion = view->visualItemRect(region).center();
+        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, onRegion);
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, onRegion);
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, onRegion);
+        EXPECT_TRUE(region->isExpanded());
+    }
+    EXPECT_TRUE(messages.isEmpty());
+}
+
 TEST_F(DirectoryTreeTest, EmptyOrMissingServerFolderShowsTheEmptyPage)
 {
     for (bool missing : {false, true}) {
@@ -145,6 +201,43 @@ TEST_F(DirectoryTreeTest, OpensTheSelectedNodeWithTheDesktop)
     EXPECT_TRUE(messages.isEmpty());
 }
 
+TEST_F(DirectoryTreeTest, OpensTheNodeByItsExactNameAndReportsAFailure)
+{
+    standard();
+    for (const char* name : {"notes.txt ", "notes.txt", "我的 世界/ 笔记 二.txt ", "我的 世界/ 笔记 二.txt"})
+        write(QString::fromUtf8(name));
+    startOnFiles(2);
+    chooseTreeMenu(u"notes.txt "_s, "使用默认软件打开");
+    chooseTreeMenu(u"我的 世界/ 笔记 二.txt "_s, "使用默认软件打开");
+    EXPECT_EQ(opened,
+              (QList<QUrl>{QUrl::fromLocalFile(path(u"notes.txt "_s)),
+                           QUrl::fromLocalFile(path(u"我的 世界/ 笔记 二.txt "_s))}));
+    EXPECT_TRUE(messages.isEmpty());
+
+    // Gone since the tree was filled: the file of the trimmed name is not
+    // opened in its place.
+    ASSERT_TRUE(QFile::remove(path(u"notes.txt "_s)));
+    opened.clear();
+    chooseTreeMenu(u"notes.txt "_s, "使用默认软件打开");
+    EXPECT_TRUE(opened.isEmpty());
+    // The desktop cannot open it.
+    gui::testing::setOpenResponder([this](const QUrl& url) {
+        opened.append(url);
+        return false;
+    });
+    chooseTreeMenu(u"我的 世界/ 笔记 二.txt "_s, "使用默认软件打开");
+    chooseTreeMenu(u"world"_s, "打开文件夹");
+    EXPECT_EQ(opened.size(), 2);
+    EXPECT_EQ(messageTexts(),
+              (QStringList{u"文件 notes.txt  打开失败"_s, u"文件 我的 世界/ 笔记 二.txt  打开失败"_s,
+                           u"文件夹 world 打开失败"_s}));
+    for (const gui::MessageRequest& m : messages) {
+        EXPECT_EQ(m.icon, gui::MsgIcon::Warning);
+        EXPECT_EQ(m.buttons, gui::MsgButtons::Ok);
+    }
+    EXPECT_TRUE(balloons().isEmpty());
+}
+
 TEST_F(DirectoryTreeTest, DeleteAsksThenDeletesWhatTheNodeIs)
 {
     struct Case {
@@ -190,6 +283,55 @@ TEST_F(DirectoryTreeTest, DeleteAsksThenDeletesWhatTheNodeIs)
         ReleaseGlobalObjects();
         ASSERT_TRUE(QDir(server).removeRecursively());
         ASSERT_TRUE(QDir().mkpath(server));
+    }
+}
+
+TEST_F(DirectoryTreeTest, AStaleTreeDeletesNothingThroughALink)
+{
+    // Elsewhere lies a folder with the names the tree shows below a.
+    for (const QString& file : {u"b/level.dat"_s, u"c.txt"_s})
+        writeFileAt(outside.filePath(file), "keep");
+    const QString refused = u"：路径中的 a 是链接，可能指向服务器文件夹以外"_s;
+    struct Case {
+        const char* path;
+        const char* item;
+        QString question;
+        QString refusal;
+    };
+    const Case cases[] = {
+        {"a/b", "删除此文件", u"你确定要删除文件夹\r\na/b"_s, u"已拒绝删除文件夹 a/b"_s + refused},
+        {"a/c.txt", "删除此文件", u"你确定要删除文件\r\na/c.txt"_s, u"已拒绝删除文件 a/c.txt"_s + refused},
+        {"a/b", "移动此文件至回收站", u"你确定要删除文件\r\na/b"_s, u"已拒绝将文件 a/b 移动至回收站"_s + refused},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path + std::string(" ") + c.item);
+        write(u"a/b/level.dat"_s, "mine");
+        write(u"a/c.txt"_s, "mine");
+        startOnFiles(2);
+        answer = gui::MsgResult::Yes;
+        messages.clear();
+        node(u"a"_s)->setExpanded(true);
+        ASSERT_NE(node(QString::fromUtf8(c.path)), nullptr);
+        // On disk, a gives way to a link to the folder elsewhere.
+        ASSERT_TRUE(QDir(server).rename(u"a"_s, u"a.orig"_s));
+        link(u"a"_s, outside.path());
+
+        chooseTreeMenu(QString::fromUtf8(c.path), c.item);
+        EXPECT_EQ(messageTexts(), (QStringList{c.question, c.refusal}));
+        ASSERT_EQ(messages.size(), 2);
+        EXPECT_EQ(messages[1].icon, gui::MsgIcon::Warning);
+        EXPECT_TRUE(balloons().isEmpty());
+        EXPECT_EQ(readFileAt(outside.filePath(u"b/level.dat"_s)), "keep");
+        EXPECT_EQ(readFileAt(outside.filePath(u"c.txt"_s)), "keep");
+        EXPECT_EQ(read(u"a.orig/b/level.dat"_s), "mine");
+        EXPECT_FALSE(QFileInfo::exists(dataHome));
+        // The tree now shows the link as what it is.
+        EXPECT_EQ(node(u"a"_s)->childCount(), 0);
+
+        app::UnloadMainWindow();
+        ReleaseGlobalObjects();
+        ASSERT_TRUE(QFile::remove(path(u"a"_s)));
+        ASSERT_TRUE(QDir(path(u"a.orig"_s)).removeRecursively());
     }
 }
 

@@ -441,6 +441,48 @@ TEST_F(ModuleManagerTest, ChangesInAReadOnlyFolderAreReported)
     EXPECT_EQ(column(plugins(), 0), (QStringList{u"a.jar"_s, u"b.jar.ban"_s, u"C.JAR.BAN"_s, u"readme.txt"_s}));
 }
 
+TEST_F(ModuleManagerTest, AStaleListChangesNothingThroughALink)
+{
+    standard();
+    startOnFiles(0);
+    // Elsewhere lies a folder with the names the list shows; plugins/ gives
+    // way to a link to it after the list was filled.
+    for (const char* name : {"a.jar", "b.jar.ban"})
+        writeFileAt(outside.filePath(QString::fromUtf8(name)), "keep");
+    ASSERT_TRUE(QDir(server).rename(u"plugins"_s, u"plugins.orig"_s));
+    link(u"plugins"_s, outside.path());
+    const QString refused = u"：路径中的 plugins 是链接，可能指向服务器文件夹以外"_s;
+    struct Case {
+        const char* row;
+        const char* item;
+        QString message;
+    };
+    const Case cases[] = {
+        {"a.jar", "禁用插件", u"已拒绝禁用插件 a.jar"_s + refused},
+        {"b.jar.ban", "解禁插件", u"已拒绝解禁插件 b.jar.ban"_s + refused},
+        {"a.jar", "删除插件", u"已拒绝删除插件 a.jar"_s + refused},
+        {"a.jar", "移动插件至回收站", u"已拒绝将插件 a.jar 移动至回收站"_s + refused},
+        {"a.jar", "添加插件", u"已拒绝安装插件 new.jar"_s + refused},
+    };
+    fileAnswer = {outsideFile(u"chosen/new.jar"_s)};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        // The list keeps showing the rows it was filled with.
+        plugins()->clear();
+        for (const char* name : {"a.jar", "b.jar.ban"})
+            plugins()->addRow(QString::fromUtf8(name));
+        messages.clear();
+        choose(false, QString::fromUtf8(c.row), c.item);
+        EXPECT_EQ(messageTexts(), QStringList{c.message});
+        EXPECT_EQ(messages.value(0).icon, gui::MsgIcon::Warning);
+    }
+    EXPECT_TRUE(balloons().isEmpty());
+    EXPECT_EQ(QDir(outside.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{u"a.jar"_s, u"b.jar.ban"_s}));
+    EXPECT_EQ(readFileAt(outside.filePath(u"a.jar"_s)), "keep");
+    EXPECT_EQ(readFileAt(outside.filePath(u"b.jar.ban"_s)), "keep");
+    EXPECT_FALSE(QFileInfo::exists(dataHome));
+}
+
 TEST_F(ModuleManagerTest, InstallLinksOfTheEmptyPageAndCancel)
 {
     startOnFiles(0);

@@ -211,6 +211,57 @@ TEST_F(ModuleChangesTest, InstallReplacesALinkInsteadOfWritingThroughIt)
     EXPECT_EQ(readFileAt(target), "keep");
 }
 
+TEST_F(ModuleChangesTest, NothingIsChangedThroughALinkOnTheWay)
+{
+    // The lists were filled; since then plugins/ and mods/sub/ were replaced by
+    // links to a folder elsewhere that holds the same names.
+    QTemporaryDir data;
+    ASSERT_TRUE(data.isValid());
+    ScopedEnvironment env;
+    env.set("XDG_DATA_HOME", QFile::encodeName(data.path()));
+    const QStringList kept = {u"a.jar"_s, u"b.jar.ban"_s, u"x.jar"_s};
+    for (const QString& name : kept)
+        writeFileAt(outside.filePath(name), "keep");
+    write(u"mods/top.jar"_s);
+    link(u"plugins"_s, outside.path());
+    link(u"mods/sub"_s, outside.path());
+
+    const QString plugins = u"：路径中的 plugins 是链接，可能指向服务器文件夹以外"_s;
+    const QString sub = u"：路径中的 mods/sub 是链接，可能指向服务器文件夹以外"_s;
+    struct Case {
+        ModuleChange change;
+        QString error;
+    };
+    const Case cases[] = {
+        {DisableModule(kPluginList, server, u"a.jar"_s), u"已拒绝禁用插件 a.jar"_s + plugins},
+        {EnableModule(kPluginList, server, u"b.jar.ban"_s), u"已拒绝解禁插件 b.jar.ban"_s + plugins},
+        {DeleteModule(kPluginList, server, u"a.jar"_s), u"已拒绝删除插件 a.jar"_s + plugins},
+        {RecycleModule(kPluginList, server, u"a.jar"_s), u"已拒绝将插件 a.jar 移动至回收站"_s + plugins},
+        {DisableModule(kModList, server, u"sub/x.jar"_s), u"已拒绝禁用模组 sub/x.jar"_s + sub},
+        {DeleteModule(kModList, server, u"sub/x.jar"_s), u"已拒绝删除模组 sub/x.jar"_s + sub},
+        {RecycleModule(kModList, server, u"sub/x.jar"_s), u"已拒绝将模组 sub/x.jar 移动至回收站"_s + sub},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error.toStdString());
+        EXPECT_FALSE(c.change.done);
+        EXPECT_EQ(c.change.error, c.error);
+    }
+
+    const ModuleInstall install =
+        InstallModules(kPluginList, server, {outsideFile(u"chosen/a.jar"_s, "new"), outsideFile(u"chosen/n.jar"_s)});
+    EXPECT_TRUE(install.installed.isEmpty());
+    EXPECT_EQ(install.errors, (QStringList{u"已拒绝安装插件 a.jar"_s + plugins, u"已拒绝安装插件 n.jar"_s + plugins}));
+    EXPECT_EQ(ModuleInstalledBalloon(kPluginList, install), u""_s);
+
+    EXPECT_EQ(QDir(outside.path()).entryList(QDir::Files | QDir::Hidden), kept);
+    for (const QString& name : kept)
+        EXPECT_EQ(readFileAt(outside.filePath(name)), "keep") << name.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(data.filePath(u"Trash"_s)));
+    // What lies outside the links is changed as ever.
+    EXPECT_TRUE(DisableModule(kModList, server, u"top.jar"_s).done);
+    EXPECT_TRUE(exists(u"mods/top.jar.ban"_s));
+}
+
 TEST(ModuleTexts, DialogTitles)
 {
     EXPECT_EQ(ModuleDialogTitle(kPluginList), u"[Quillorn] Velmoor - 选择插件 (支持多选)"_s);

@@ -1,6 +1,7 @@
 #include "files/TreeListing.h"
 
 #include "files/ServerFolderFixture.h"
+#include "support/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -158,10 +159,10 @@ TEST_F(TreeListingTest, NothingSelectedOrOutsideDeletesNothing)
 {
     standard();
     const qsizetype before = ListDirectoryTree(server).size();
-    EXPECT_FALSE(RemoveTreeEntry(server, u""_s, EntryKind::Folder));
-    EXPECT_FALSE(RemoveTreeEntry(server, u"."_s, EntryKind::Folder));
-    EXPECT_FALSE(RemoveTreeEntry(server, u".."_s, EntryKind::Folder));
-    EXPECT_FALSE(RemoveTreeEntry(server, u"../server"_s, EntryKind::Folder));
+    EXPECT_FALSE(RemoveTreeEntry(server, u""_s, EntryKind::Folder).done);
+    EXPECT_FALSE(RemoveTreeEntry(server, u"."_s, EntryKind::Folder).done);
+    EXPECT_FALSE(RemoveTreeEntry(server, u".."_s, EntryKind::Folder).done);
+    EXPECT_FALSE(RemoveTreeEntry(server, u"../server"_s, EntryKind::Folder).done);
     EXPECT_EQ(ListDirectoryTree(server).size(), before);
 }
 
@@ -172,21 +173,21 @@ TEST_F(TreeListingTest, DeletesWhatTheNodeReallyIs)
     link(u"world/elsewhere"_s, outside.path());
 
     // A folder whose name has a dot is deleted as a folder.
-    EXPECT_TRUE(RemoveTreeEntry(server, u"1.20"_s, EntryKind::Folder));
+    EXPECT_TRUE(RemoveTreeEntry(server, u"1.20"_s, EntryKind::Folder).done);
     EXPECT_FALSE(exists(u"1.20"_s));
     // A file without a dot is deleted as a file.
-    EXPECT_TRUE(RemoveTreeEntry(server, u"LICENSE"_s, EntryKind::File));
+    EXPECT_TRUE(RemoveTreeEntry(server, u"LICENSE"_s, EntryKind::File).done);
     EXPECT_FALSE(exists(u"LICENSE"_s));
     // A link to a folder goes by itself; the folder it led to stays whole.
-    EXPECT_TRUE(RemoveTreeEntry(server, u"loop"_s, EntryKind::FolderLink));
+    EXPECT_TRUE(RemoveTreeEntry(server, u"loop"_s, EntryKind::FolderLink).done);
     EXPECT_FALSE(exists(u"loop"_s));
     EXPECT_TRUE(exists(u"paper.jar"_s));
     // Deleting a folder never reaches through a link inside it.
-    EXPECT_TRUE(RemoveTreeEntry(server, u"world"_s, EntryKind::Folder));
+    EXPECT_TRUE(RemoveTreeEntry(server, u"world"_s, EntryKind::Folder).done);
     EXPECT_FALSE(exists(u"world"_s));
     EXPECT_TRUE(QFile::exists(kept));
     // The FIFO is removed without being opened.
-    EXPECT_TRUE(RemoveTreeEntry(server, u"console.fifo"_s, EntryKind::Special));
+    EXPECT_TRUE(RemoveTreeEntry(server, u"console.fifo"_s, EntryKind::Special).done);
     EXPECT_FALSE(exists(u"console.fifo"_s));
 }
 
@@ -194,13 +195,72 @@ TEST_F(TreeListingTest, ANodeThatChangedKindIsNotDeleted)
 {
     standard();
     // Listed as a file, now a folder: it is not emptied.
-    EXPECT_FALSE(RemoveTreeEntry(server, u"plugins"_s, EntryKind::File));
+    EXPECT_FALSE(RemoveTreeEntry(server, u"plugins"_s, EntryKind::File).done);
     EXPECT_TRUE(exists(u"plugins/a.jar"_s));
     // Listed as a folder, now a file.
-    EXPECT_FALSE(RemoveTreeEntry(server, u"paper.jar"_s, EntryKind::Folder));
+    EXPECT_FALSE(RemoveTreeEntry(server, u"paper.jar"_s, EntryKind::Folder).done);
     EXPECT_TRUE(exists(u"paper.jar"_s));
     // Gone in the meantime.
-    EXPECT_FALSE(RemoveTreeEntry(server, u"missing.txt"_s, EntryKind::File));
+    EXPECT_FALSE(RemoveTreeEntry(server, u"missing.txt"_s, EntryKind::File).done);
+}
+
+TEST_F(TreeListingTest, NothingIsDeletedOrRecycledThroughALinkOnTheWay)
+{
+    // The tree listed a/b/, a/b/level.dat and a/c.txt; since then a was
+    // replaced by a link to a folder elsewhere that holds the same names.
+    QTemporaryDir data;
+    ASSERT_TRUE(data.isValid());
+    ScopedEnvironment env;
+    env.set("XDG_DATA_HOME", QFile::encodeName(data.path()));
+    for (const QString& file : {u"b/level.dat"_s, u"c.txt"_s, u"world/b/level.dat"_s})
+        writeFileAt(outside.filePath(file), "keep");
+    write(u"real/b/level.dat"_s);
+    link(u"a"_s, outside.path());
+    link(u"real/up"_s, outside.filePath(u"world"_s));
+
+    const QString refused = u"：路径中的 a 是链接，可能指向服务器文件夹以外"_s;
+    struct Case {
+        const char* path;
+        EntryKind listed;
+        bool recycle;
+        QString error;
+    };
+    const Case cases[] = {
+        {"a/b", EntryKind::Folder, false, u"已拒绝删除文件夹 a/b"_s + refused},
+        {"a/b/level.dat", EntryKind::File, false, u"已拒绝删除文件 a/b/level.dat"_s + refused},
+        {"a/c.txt", EntryKind::File, false, u"已拒绝删除文件 a/c.txt"_s + refused},
+        {"a/b", EntryKind::Folder, true, u"已拒绝将文件 a/b 移动至回收站"_s + refused},
+        {"a/c.txt", EntryKind::File, true, u"已拒绝将文件 a/c.txt 移动至回收站"_s + refused},
+        // Deeper down, and a listed folder that is now a link itself.
+        {"real/up/b", EntryKind::Folder, false,
+         u"已拒绝删除文件夹 real/up/b：路径中的 real/up 是链接，可能指向服务器文件夹以外"_s},
+        {"real/up", EntryKind::Folder, false,
+         u"已拒绝删除文件夹 real/up：路径中的 real/up 是链接，可能指向服务器文件夹以外"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const QString nodePath = QString::fromUtf8(c.path);
+        const EntryChange change =
+            c.recycle ? RecycleTreeEntry(server, nodePath) : RemoveTreeEntry(server, nodePath, c.listed);
+        EXPECT_FALSE(change.done);
+        EXPECT_EQ(change.error, c.error);
+    }
+    for (const QString& file : {u"b/level.dat"_s, u"c.txt"_s, u"world/b/level.dat"_s})
+        EXPECT_EQ(readFileAt(outside.filePath(file)), "keep") << file.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(data.filePath(u"Trash"_s)));
+
+    // The link itself, as what the tree now lists it as, goes by itself.
+    EXPECT_TRUE(RemoveTreeEntry(server, u"a"_s, EntryKind::FolderLink).done);
+    EXPECT_FALSE(exists(u"a"_s));
+    EXPECT_EQ(readFileAt(outside.filePath(u"c.txt"_s)), "keep");
+}
+
+TEST_F(TreeListingTest, FailuresSayWhatWasNotDone)
+{
+    EXPECT_EQ(RemoveTreeEntry(server, u"gone/x"_s, EntryKind::Folder).error, u"文件夹 gone/x 删除失败"_s);
+    EXPECT_EQ(RemoveTreeEntry(server, u"gone.txt"_s, EntryKind::File).error, u"文件 gone.txt 删除失败"_s);
+    EXPECT_EQ(RecycleTreeEntry(server, u"gone.txt"_s).error, u"文件 gone.txt 未能移动至回收站"_s);
+    EXPECT_EQ(RecycleTreeEntry(server, u""_s).error, u"文件  未能移动至回收站"_s);
 }
 
 } // namespace

@@ -12,7 +12,7 @@ ListView::ListView(bool asTree, QWidget* parent) : QTreeWidget(parent)
         setHeaderHidden(true);
         setColumnCount(1);
     } else {
-        setRootIsDecorated(false);
+        setExpandButtons(false);
         setUniformRowHeights(true);
         setItemsExpandable(false);
         setAllColumnsShowFocus(true);
@@ -63,6 +63,43 @@ void ListView::selectRow(int row)
         item->setSelected(true);
         setCurrentItem(item);
     }
+}
+
+void ListView::setExpandButtons(bool on)
+{
+    expandButtons_ = on;
+    setRootIsDecorated(on);
+    viewport()->update();
+}
+
+bool ListView::viewportEvent(QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (!expandButtons_
+        && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease
+            || type == QEvent::MouseButtonDblClick)) {
+        // Left of a row's caption lie the buttons that are not there: the view
+        // would still open or close the folder there, so the click is moved
+        // onto the caption.
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const QPoint at = mouse->position().toPoint();
+        const QRect caption = visualRect(indexAt(at));
+        if (caption.isValid() && at.x() < caption.left()) {
+            QMouseEvent moved(type, QPointF(caption.left(), mouse->position().y()), mouse->scenePosition(),
+                              mouse->globalPosition(), mouse->button(), mouse->buttons(), mouse->modifiers(),
+                              mouse->pointingDevice());
+            const bool handled = QTreeWidget::viewportEvent(&moved);
+            event->setAccepted(moved.isAccepted());
+            return handled;
+        }
+    }
+    return QTreeWidget::viewportEvent(event);
+}
+
+void ListView::drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const
+{
+    if (expandButtons_)
+        QTreeWidget::drawBranches(painter, rect, index);
 }
 
 void ListView::mousePressEvent(QMouseEvent* event)

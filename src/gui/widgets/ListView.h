@@ -25,17 +25,25 @@ public:
     bool gridLines() const { return gridLines_; }
     void setRowCheckBoxes(bool on) { checkBoxes_ = on; }
     bool rowCheckBoxes() const { return checkBoxes_; }
+    // The plus/minus buttons of a tree, at every level. Without them a folder
+    // still opens on a double click, and a click where its button would be
+    // is a click on the row.
+    void setExpandButtons(bool on);
+    bool expandButtons() const { return expandButtons_; }
 
 Q_SIGNALS:
     void rightClicked(QPoint position);
 
 protected:
+    bool viewportEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const override;
     void drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
     bool gridLines_ = false;
     bool checkBoxes_ = false;
+    bool expandButtons_ = true;
 };
 
 } // namespace gui
