@@ -3,7 +3,8 @@
 # The program folder holds config.ini, task.json and the server folder with the
 # worlds, so it lies outside the build folder and no rebuild touches it:
 #   VELMOOR_PROGRAM_DIR   the program folder
-#                         (default: ~/.local/share/velmoor-launcher)
+#                         (default: $XDG_DATA_HOME/velmoor-launcher, that is
+#                         ~/.local/share/velmoor-launcher when it is not set)
 #   VELMOOR_BUILD_DIR     the build folder (default: build, in the checkout)
 #   --install-only        installs without starting the launcher
 # Other arguments go to the launcher.
