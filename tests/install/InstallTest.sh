@@ -18,10 +18,8 @@ set -u
 source_dir=$(cd "${1:?source folder}" && pwd) || exit 1
 build_dir=$(cd "${2:?build folder}" && pwd) || exit 1
 
-if ! command -v desktop-file-validate >/dev/null 2>&1; then
-    echo "SKIP: desktop-file-validate is not installed"
-    exit 77
-fi
+source "$(dirname "$0")/../support/DesktopSteps.sh"
+require_tools desktop-file-validate
 
 tmp=$(mktemp -d)
 launcher_pid=
@@ -44,15 +42,6 @@ check() {
     local what=$1
     shift
     if "$@"; then pass "$what"; else fail "$what"; fi
-}
-
-# Runs the command until it succeeds; false after 30 seconds.
-wait_until() {
-    local end=$((SECONDS + 30))
-    until "$@" >/dev/null 2>&1; do
-        ((SECONDS >= end)) && return 1
-        sleep 0.05
-    done
 }
 
 # --- cmake --install --------------------------------------------------------
