@@ -5,12 +5,12 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build git pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
   qt6-translations-l10n
   nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-microhei
-  xvfb xauth xdotool x11-utils x11-apps openbox trayer
+  xvfb xauth xdotool x11-utils x11-apps openbox trayer desktop-file-utils
   dbus-daemon dbus-bin
   default-jdk-headless
 )

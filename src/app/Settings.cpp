@@ -12,6 +12,7 @@
 #include "gui/EventRegistry.h"
 #include "gui/UnitEvent.h"
 #include "gui/Form.h"
+#include "gui/WindowFlags.h"
 #include "gui/widgets/FormWindow.h"
 #include "gui/widgets/ListView.h"
 #include "gui/widgets/TabControl.h"
@@ -47,14 +48,7 @@ gui::Form& form()
 
 void setAlwaysOnTop(bool on)
 {
-    QWidget* w = form().window();
-    if (bool(w->windowFlags() & Qt::WindowStaysOnTopHint) == on)
-        return;
-    const bool wasVisible = w->isVisible();
-    w->setWindowFlag(Qt::WindowStaysOnTopHint, on);
-    // Changing a window flag hides the window; bring it back as it was.
-    if (wasVisible)
-        w->show();
+    gui::setWindowFlagKeepingVisible(form().window(), Qt::WindowStaysOnTopHint, on);
 }
 
 void checkOne(gui::RadioRef checked, gui::RadioRef unchecked)

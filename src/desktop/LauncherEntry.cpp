@@ -23,22 +23,35 @@ QVariantMap properties(double progress, bool progressVisible, bool urgent)
 
 } // namespace
 
-std::optional<QVariantMap> LauncherEntryProperties(int state)
+std::optional<QVariantMap> LauncherEntryProperties(int state, double progress)
 {
     switch (state) {
     case kProgressNone:
         return properties(0.0, false, false);
     case kProgressIndeterminate:
-    case kProgressNormal:
-    case kProgressPaused:
+        // The protocol has no moving bar: a busy one stands at 0.
         return properties(0.0, true, false);
+    case kProgressNormal:
+    case kProgressPaused: return properties(progress, true, false);
     case kProgressError:
         // The protocol has no colour for a failed bar: the entry asks for
         // attention instead, and no bar suggests that work goes on.
-        return properties(0.0, false, true);
+        return properties(progress, false, true);
     default:
         return std::nullopt;
     }
+}
+
+std::optional<double> ProgressFraction(qint64 completed, qint64 total)
+{
+    if (total <= 0)
+        return std::nullopt;
+    return double(qBound<qint64>(0, completed, total)) / double(total);
+}
+
+int StateWithProgressValue(int state)
+{
+    return state == kProgressNone || state == kProgressIndeterminate ? kProgressNormal : state;
 }
 
 QString LauncherEntryAppUri(const QString& desktopFileName)
@@ -109,9 +122,28 @@ bool LauncherEntry::send(const QVariantMap& props)
 
 bool LauncherEntry::SetProgressState(int state)
 {
-    const std::optional<QVariantMap> props = LauncherEntryProperties(state);
-    if (!props || !send(*props))
+    if (!LauncherEntryProperties(state))
         return false;
-    shownState_ = state;
+    state_ = state;
+    if (state == kProgressNone)
+        progress_ = 0.0;
+    return update();
+}
+
+bool LauncherEntry::SetProgressValue(qint64 completed, qint64 total)
+{
+    const std::optional<double> fraction = ProgressFraction(completed, total);
+    if (!fraction)
+        return false;
+    progress_ = *fraction;
+    state_ = StateWithProgressValue(state_);
+    return update();
+}
+
+bool LauncherEntry::update()
+{
+    if (!send(*LauncherEntryProperties(state_, progress_)))
+        return false;
+    shownState_ = state_;
     return true;
 }

@@ -8,6 +8,7 @@
 #include <QWindow>
 
 #include <functional>
+#include <memory>
 
 // Progress states of the taskbar button.
 enum class TaskbarState {
@@ -25,9 +26,13 @@ enum class TaskbarState {
 // show on their own. Without a session bus only the urgency hint remains; nothing
 // here ever fails the program or waits for the desktop.
 //
+// A window's own entry on the taskbar is asked of the window manager: it can be
+// taken off the taskbar and put back, and the window made the active one.
+//
 // Thumbnail buttons under the window preview have no counterpart on these
 // desktops: none are added, and the button-created and click routines are
-// kept but never called.
+// kept but never called. Nor have tabs of their own for parts of a window, an
+// icon over the entry, and the preview's tip and clip: none of them are here.
 class TaskbarButton : public QObject {
     Q_OBJECT
 public:
@@ -37,11 +42,30 @@ public:
     ~TaskbarButton() override;
 
     // True when the session bus can be reached, so docks can be told the
-    // state. The program goes on either way.
+    // state. The program goes on either way. After ReleaseTaskbarList, takes
+    // the desktop up again.
     bool CreateTaskbarList();
+    // Lets the desktop go: what docks were shown is cleared, and until the
+    // next CreateTaskbarList every operation answers false.
+    void ReleaseTaskbarList();
     // True when a dock was told the state. The urgency hint for an error is
     // set whether or not a bus is there.
     bool SetProgressState(TaskbarState state);
+    // Shows `completed` out of `total` on the bar; without a bar, or with a
+    // busy one, the bar becomes a normal one. True when a dock was told; false
+    // for a total of 0 or less.
+    bool SetProgressValue(qint64 completed, qint64 total);
+    // Puts the window's entry on the taskbar (AddTab) or takes it off
+    // (DeleteTab); true when the window manager was asked. A window that is
+    // hidden and shown again is back on the taskbar.
+    bool AddTab(QWindow* window);
+    bool DeleteTab(QWindow* window);
+    // Makes the window the active one, which its entry shows; true when the
+    // window manager was asked, false for a window that is not shown. The
+    // taskbar here shows as active only the window that is, so SetActiveAlt
+    // asks for the same.
+    bool ActivateTab(QWindow* window);
+    bool SetActiveAlt(QWindow* window);
     bool AddThumbnailButtons(int /*count*/) { return false; }
     void setButtonCreatedHandler(std::function<void()> handler) { buttonCreated_ = std::move(handler); }
     void setThumbnailClickHandler(std::function<void(int)> handler) { thumbnailClicked_ = std::move(handler); }
@@ -54,7 +78,10 @@ Q_SIGNALS:
     void attentionRequested();
 
 private:
-    LauncherEntry entry_;
+    QString desktopFileName_;
+    QString busAddress_;
+    // Empty once released.
+    std::unique_ptr<LauncherEntry> entry_;
     QPointer<QWindow> owner_;
     std::function<void()> buttonCreated_;
     std::function<void(int)> thumbnailClicked_;

@@ -1,9 +1,37 @@
 #include "gui/ListViewColours.h"
 
+#include "desktop/ListScrollEnd.h"
 #include "gui/Colour.h"
+#include "gui/WindowFlags.h"
 #include "gui/widgets/ListView.h"
 
 #include <QAbstractItemModel>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+
+namespace {
+
+// The list's own way of drawing its items, with every row at one height.
+class RowHeightDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void setHeight(int height) { height_ = height; }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        if (height_ > 0)
+            size.setHeight(height_);
+        return size;
+    }
+
+private:
+    int height_ = 0;
+};
+
+} // namespace
 
 ListViewColours::~ListViewColours()
 {
@@ -98,6 +126,55 @@ void ListViewColours::ClearCellColours()
     if (!list || !stores_.erase(list))
         return;
     applyRows(list, 0);
+}
+
+void ListViewColours::SetRowHeight(int height)
+{
+    gui::ListView* list = list_;
+    if (!list)
+        return;
+    auto* delegate = dynamic_cast<RowHeightDelegate*>(list->itemDelegate());
+    if (!delegate) {
+        delegate = new RowHeightDelegate(list);
+        list->setItemDelegate(delegate);
+    }
+    delegate->setHeight(height);
+    list->doItemsLayout();
+}
+
+void ListViewColours::SetParentFrameless(bool frameless)
+{
+    gui::setWindowFlagKeepingVisible(parent_, Qt::FramelessWindowHint, frameless);
+}
+
+void ListViewColours::SetHeaderColours(int headerHeight, const QList<HeaderColour>& colours)
+{
+    headerColours_ = colours;
+    gui::ListView* list = list_;
+    if (!list)
+        return;
+    // The columns there now are drawn this way; columns added later are not.
+    QTreeWidgetItem* header = list->headerItem();
+    for (int column = 0; column < list->columnCount(); ++column) {
+        const HeaderColour entry = FindHeaderColour(column);
+        header->setForeground(column, gui::fromWinColour(entry.textColour));
+        header->setBackground(column, gui::fromWinColour(entry.backgroundColour));
+        header->setTextAlignment(column, Qt::AlignCenter);
+    }
+    list->header()->setFixedHeight(qMax(0, headerHeight));
+}
+
+HeaderColour ListViewColours::FindHeaderColour(int column) const
+{
+    return ::FindHeaderColour(headerColours_, column);
+}
+
+bool ListViewColours::IsListScrolledToEnd(bool atTop) const
+{
+    if (!list_)
+        return false;
+    const QScrollBar* bar = list_->verticalScrollBar();
+    return ScrollBarAtEnd(atTop, bar->value(), bar->pageStep(), bar->maximum());
 }
 
 bool ListViewColours::isHooked(const gui::ListView* list) const

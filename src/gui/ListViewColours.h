@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktop/ListCellColours.h"
+#include "desktop/ListHeaderColours.h"
 
 #include <QList>
 #include <QMetaObject>
@@ -24,6 +25,10 @@ class ListView;
 // The colours are handed to the view as the cells' foreground and background
 // roles; once hooked, every change of the list's rows puts them where they
 // belong again.
+//
+// The bound list's column headers can have colours of their own and a fixed
+// height, its rows a fixed height, and its parent window can go without a
+// frame.
 class ListViewColours : public QObject {
     Q_OBJECT
 public:
@@ -42,6 +47,22 @@ public:
     void RemoveCellColour(int row, int column);
     // Every cell of the bound list back to the list's colours.
     void ClearCellColours();
+
+    // Every row of the bound list `height` pixels high; 0 or less gives the
+    // rows their own height again.
+    void SetRowHeight(int height);
+    // The parent window without a frame, or with its frame again.
+    void SetParentFrameless(bool frameless);
+    // The bound list's header `headerHeight` pixels high, and each of its
+    // present columns drawn centred in the colours of its entry in `colours`
+    // (the first one for that column), or black on light grey without one.
+    void SetHeaderColours(int headerHeight, const QList<HeaderColour>& colours);
+    // The entry of the last SetHeaderColours for `column`; column -1 and the
+    // default colours without one.
+    HeaderColour FindHeaderColour(int column) const;
+    // Whether the bound list is scrolled to its end, or with `atTop` to its
+    // top. A list that shows all its rows is at both; no list is at neither.
+    bool IsListScrolledToEnd(bool atTop) const;
 
     // Stops following the lists and forgets their colours; what a list shows
     // stays as it is.
@@ -71,4 +92,6 @@ private:
     // One store per list that was coloured through this object.
     std::map<const gui::ListView*, ListCellColours> stores_;
     QList<Hooked> hooked_;
+    // The header colours of the last SetHeaderColours.
+    QList<HeaderColour> headerColours_;
 };

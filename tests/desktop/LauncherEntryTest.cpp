@@ -68,6 +68,40 @@ TEST(LauncherEntryProperties, EachProgressState)
         EXPECT_FALSE(LauncherEntryProperties(state)) << state;
 }
 
+TEST(LauncherEntryProperties, AProgressValueShowsOnANormalOrPausedBar)
+{
+    const auto with = [](const char* progress, bool barVisible, bool urgent) {
+        QMap<QString, QString> m = shown(barVisible, urgent);
+        m[u"progress"_s] = u"double "_s + QLatin1StringView(progress);
+        return m;
+    };
+    const std::pair<int, QMap<QString, QString>> cases[] = {
+        {kProgressNone, with("0", false, false)},    {kProgressIndeterminate, with("0", true, false)},
+        {kProgressNormal, with("0.5", true, false)}, {kProgressPaused, with("0.5", true, false)},
+        {kProgressError, with("0.5", false, true)},
+    };
+    for (const auto& [state, expected] : cases)
+        EXPECT_EQ(monitorForm(*LauncherEntryProperties(state, 0.5)), expected) << state;
+}
+
+TEST(ProgressFraction, CompletedOutOfTotal)
+{
+    const std::tuple<qint64, qint64, std::optional<double>> cases[] = {
+        {0, 4, 0.0},  {1, 4, 0.25},         {4, 4, 1.0},           {5, 4, 1.0},
+        {-1, 4, 0.0}, {0, 0, std::nullopt}, {1, -1, std::nullopt}, {qint64(1) << 40, qint64(1) << 41, 0.5},
+    };
+    for (const auto& [completed, total, expected] : cases)
+        EXPECT_EQ(ProgressFraction(completed, total), expected) << completed << "/" << total;
+
+    const std::pair<int, int> states[] = {
+        {kProgressNone, kProgressNormal},   {kProgressIndeterminate, kProgressNormal},
+        {kProgressNormal, kProgressNormal}, {kProgressPaused, kProgressPaused},
+        {kProgressError, kProgressError},
+    };
+    for (const auto& [before, after] : states)
+        EXPECT_EQ(StateWithProgressValue(before), after) << before;
+}
+
 TEST(LauncherEntry, NamesTheProgramByItsDesktopFile)
 {
     EXPECT_EQ(LauncherEntryAppUri(u"velmoor-launcher"_s), u"application://velmoor-launcher.desktop"_s);

@@ -20,14 +20,9 @@ set -u
 
 launcher=${1:?launcher program}
 server_jar=${2:?test server jar}
-wait_seconds=${WAIT_SECONDS:-30}
 
-for tool in Xvfb openbox trayer xdotool xwininfo xprop xwd xmessage dbus-daemon dbus-monitor java; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "SKIP: $tool is not installed"
-        exit 77
-    fi
-done
+source "$(dirname "$0")/../support/DesktopSteps.sh"
+require_tools Xvfb openbox trayer xdotool xwininfo xprop xwd xmessage dbus-daemon dbus-monitor java
 
 tmp=$(mktemp -d)
 pids=()
@@ -55,15 +50,6 @@ pass() {
     echo "ok: $*"
 }
 
-# Runs the command until it succeeds; false when the time runs out.
-wait_until() {
-    local end=$((SECONDS + ${WAIT_SECONDS:-$wait_seconds}))
-    until "$@" >/dev/null 2>&1; do
-        ((SECONDS >= end)) && return 1
-        sleep 0.05
-    done
-}
-
 started() { pids+=("$!"); }
 
 shot() {
@@ -74,17 +60,7 @@ shot() {
 
 # --- the desktop ------------------------------------------------------------
 
-exec 3>"$tmp/display"
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
-started
-exec 3>&-
-display_written() { [ -s "$tmp/display" ]; }
-if ! wait_until display_written; then
-    echo "FAIL: Xvfb did not start: $(cat "$tmp/xvfb.log")"
-    exit 1
-fi
-export DISPLAY=":$(head -n1 "$tmp/display")"
-wait_until xwininfo -root || { echo "FAIL: no X display at $DISPLAY"; exit 1; }
+start_x_desktop "$tmp"
 
 dbus-daemon --session --nofork --print-address=1 >"$tmp/bus" 2>"$tmp/bus.log" &
 started
@@ -96,11 +72,6 @@ dbus-monitor --address "$DBUS_SESSION_BUS_ADDRESS" \
 started
 monitor_watching() { grep -q "member=NameLost" "$tmp/monitor.log"; }
 wait_until monitor_watching || { echo "FAIL: dbus-monitor did not start"; exit 1; }
-
-openbox >"$tmp/openbox.log" 2>&1 &
-started
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; }
-wait_until wm_running || { echo "FAIL: openbox did not start"; exit 1; }
 
 trayer_pid=
 start_tray() {

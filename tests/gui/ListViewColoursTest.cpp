@@ -8,8 +8,13 @@
 #include <gtest/gtest.h>
 
 #include <QBrush>
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QImage>
+#include <QScrollBar>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -167,6 +172,141 @@ TEST_F(ListViewColoursTest, TwoObjectsColourTheirOwnListsAndStopAtTheEnd)
     second.SetCellColour(0, 0, kRed, kRed);
     second.DestroyListColourer();
     EXPECT_EQ(second.colours(), nullptr);
+}
+
+// The header, rows, frame and scroll position of a list that is shown.
+class ListViewShownTest : public ListViewColoursTest {
+protected:
+    void SetUp() override
+    {
+        ListViewColoursTest::SetUp();
+        window.resize(400, 300);
+        list->setGeometry(0, 0, 400, 300);
+        list->setColumnCount(3);
+        window.show();
+    }
+
+    // What the view takes for the header of `column`.
+    QVariant headerRole(int column, int role) const { return list->model()->headerData(column, Qt::Horizontal, role); }
+    std::optional<Shown> headerShown(int column) const
+    {
+        const QVariant fg = headerRole(column, Qt::ForegroundRole);
+        const QVariant bg = headerRole(column, Qt::BackgroundRole);
+        if (!fg.isValid() || !bg.isValid())
+            return std::nullopt;
+        return Shown{gui::toWinColour(fg.value<QBrush>().color()), gui::toWinColour(bg.value<QBrush>().color())};
+    }
+    QColor middleOf(const QImage& header, int column) const
+    {
+        return QColor(header.pixel(list->header()->sectionViewportPosition(column) + 5, header.height() / 2));
+    }
+    static int distance(const QColor& a, const QColor& b)
+    {
+        return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue());
+    }
+    int rowHeight(int row) const { return list->visualItemRect(list->topLevelItem(row)).height(); }
+};
+
+TEST_F(ListViewShownTest, HeaderColoursAndHeight)
+{
+    list->setHeaderLabels({QStringLiteral("名称"), QStringLiteral("大小"), QStringLiteral("状态")});
+    const int ownHeight = list->header()->sizeHint().height();
+    ASSERT_NE(ownHeight, 40);
+    EXPECT_EQ(headerShown(0), std::nullopt);
+
+    QCoreApplication::processEvents();
+    const QImage before = list->header()->grab().toImage();
+    colours.SetHeaderColours(40, {{1, kRed, kYellow}, {1, kGrey, kGrey}, {7, kGrey, kGrey}});
+    const std::pair<int, Shown> expected[] = {
+        {0, Shown{0x000000, 0xC0C0C0}}, {1, Shown{kRed, kYellow}}, {2, Shown{0x000000, 0xC0C0C0}}};
+    for (const auto& [column, shown] : expected) {
+        EXPECT_EQ(headerShown(column), shown) << column;
+        EXPECT_EQ(headerRole(column, Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter)) << column;
+    }
+    EXPECT_EQ(colours.FindHeaderColour(1), (HeaderColour{1, kRed, kYellow}));
+    EXPECT_EQ(colours.FindHeaderColour(2), (HeaderColour{-1, 0x000000, 0xC0C0C0}));
+
+    // The header takes its height and the rows start below it.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list->header()->height(), 40);
+    EXPECT_EQ(list->viewport()->geometry().top(), list->header()->geometry().bottom() + 1);
+    // The header is drawn in those colours: the middle of each section is
+    // nearer to its colour than to what the header showed before.
+    const QImage after = list->header()->grab().toImage();
+    for (const auto& [column, shown] : expected) {
+        const QColor was = middleOf(before, column);
+        const QColor is = middleOf(after, column);
+        const QColor wanted = gui::fromWinColour(shown.background);
+        EXPECT_LT(distance(is, wanted), distance(was, wanted))
+            << column << ": " << is.name().toStdString() << " was " << was.name().toStdString();
+        EXPECT_LT(distance(is, wanted), 100) << column << ": " << is.name().toStdString();
+    }
+
+    // A column added afterwards keeps the header's own look.
+    list->setColumnCount(4);
+    EXPECT_EQ(headerShown(3), std::nullopt);
+}
+
+TEST_F(ListViewShownTest, RowHeight)
+{
+    const int ownHeight = rowHeight(0);
+    ASSERT_GT(ownHeight, 0);
+    ASSERT_NE(ownHeight, 30);
+    colours.SetRowHeight(30);
+    EXPECT_EQ(rowHeight(0), 30);
+    EXPECT_EQ(list->visualItemRect(list->topLevelItem(5)).top(), 5 * 30);
+    // Rows put in later are as high, and the cell colours still show.
+    colours.SetCellColour(13, 0, kRed, kYellow);
+    list->addRow(QStringLiteral("new"));
+    EXPECT_EQ(rowHeight(13), 30);
+    EXPECT_EQ(shown(13, 0), (Shown{kRed, kYellow}));
+    colours.SetRowHeight(22);
+    EXPECT_EQ(rowHeight(13), 22);
+    colours.SetRowHeight(0);
+    EXPECT_EQ(rowHeight(0), ownHeight);
+}
+
+TEST_F(ListViewShownTest, FramelessParent)
+{
+    colours.SetParentFrameless(true);
+    EXPECT_TRUE(window.windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(window.isVisible());
+    colours.SetParentFrameless(false);
+    EXPECT_FALSE(window.windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(window.isVisible());
+}
+
+TEST_F(ListViewShownTest, ScrolledToTheTopOrTheEnd)
+{
+    fill(50);
+    QCoreApplication::processEvents();
+    QScrollBar* bar = list->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    struct Case {
+        const char* what;
+        std::function<void()> scroll;
+        bool atTop, atEnd;
+    };
+    const Case cases[] = {
+        {"top", [&] { list->scrollToTop(); }, true, false},
+        {"end", [&] { list->scrollToBottom(); }, false, true},
+        {"one before the end", [&] { bar->setValue(bar->maximum() - 1); }, false, false},
+        {"one past the top", [&] { bar->setValue(1); }, false, false},
+        {"rows that all fit",
+         [&] {
+             fill(2);
+             QCoreApplication::processEvents();
+         },
+         true, true},
+    };
+    for (const Case& c : cases) {
+        c.scroll();
+        EXPECT_EQ(colours.IsListScrolledToEnd(true), c.atTop) << c.what;
+        EXPECT_EQ(colours.IsListScrolledToEnd(false), c.atEnd) << c.what;
+    }
+    ListViewColours unbound;
+    EXPECT_FALSE(unbound.IsListScrolledToEnd(true));
+    EXPECT_FALSE(unbound.IsListScrolledToEnd(false));
 }
 
 } // namespace
