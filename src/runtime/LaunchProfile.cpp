@@ -1,0 +1,41 @@
+#include "runtime/LaunchProfile.h"
+
+namespace {
+
+bool sameInputs(const LaunchInputs& a, const LaunchInputs& b)
+{
+    return a.javaEntry == b.javaEntry && a.d64 == b.d64 && a.dfml == b.dfml && a.extraParameters == b.extraParameters
+           && a.maxMemory == b.maxMemory && a.minMemory == b.minMemory && a.memoryUnit == b.memoryUnit
+           && a.coreIndex == b.coreIndex && a.coreEntry == b.coreEntry;
+}
+
+} // namespace
+
+void LaunchProfile::setInputs(const LaunchInputs& inputs)
+{
+    if (sameInputs(inputs, inputs_))
+        return;
+    inputs_ = inputs;
+    Q_EMIT changed();
+}
+
+void LaunchProfile::setGbkCommands(bool gbk)
+{
+    if (gbk == gbkCommands_)
+        return;
+    gbkCommands_ = gbk;
+    Q_EMIT changed();
+}
+
+void LaunchProfile::setCustomJava(const QString& path)
+{
+    if (path == customJava_)
+        return;
+    customJava_ = path;
+    Q_EMIT changed();
+}
+
+LaunchCommand LaunchProfile::command(const std::function<bool(const QString&)>& fileExists) const
+{
+    return BuildLaunchCommand(inputs_, fileExists);
+}
