@@ -1,7 +1,13 @@
 #pragma once
 
+#include "files/ModuleFolderModel.h"
 #include "runtime/CommandHistory.h"
 #include "runtime/ConsoleColouring.h"
+#include "runtime/LaunchProfile.h"
+#include "runtime/PlayerRoster.h"
+#include "runtime/TaskSchedule.h"
+
+#include "core/ProgramFolder.h"
 
 #include <QPersistentModelIndex>
 
@@ -32,6 +38,13 @@ struct GlobalObjects {
     std::unique_ptr<ListViewColours> modListColours;
     std::unique_ptr<ListViewColours> pluginListColours;
     std::unique_ptr<WebServices> web;
+
+    // What the program remembers, shown by the pages and kept apart from them.
+    TaskSchedule tasks;
+    PlayerRoster players;
+    ModuleFolderModel plugins{::kPluginList, &ServerFolder};
+    ModuleFolderModel mods{::kModList, &ServerFolder};
+    LaunchProfile launchProfile;
 
     // What the user sent to the server, for Up and Down in the input box.
     CommandHistoryWalk commandHistory;

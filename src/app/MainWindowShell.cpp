@@ -160,7 +160,7 @@ void hookTaskbarButton(GlobalObjects* g, QWidget* w)
 
 void applyListStyles(gui::Form& f)
 {
-    for (const gui::ListRef list : {kPluginList, kModList, kTaskList, kPlayerList})
+    for (const gui::ListRef list : {forms::kPluginList, forms::kModList, kTaskList, kPlayerList})
         ApplyExplorerListStyle(f[list]);
 }
 
@@ -169,9 +169,9 @@ void bindListCellColours(GlobalObjects* g, gui::Form& f, QWidget* w)
 {
     if (!g || !g->pluginListColours || !g->modListColours)
         return;
-    g->pluginListColours->BindListView(w, f[kPluginList]);
+    g->pluginListColours->BindListView(w, f[forms::kPluginList]);
     g->pluginListColours->HookListView();
-    g->modListColours->BindListView(w, f[kModList]);
+    g->modListColours->BindListView(w, f[forms::kModList]);
     g->modListColours->HookListView();
 }
 
