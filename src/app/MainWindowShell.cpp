@@ -250,7 +250,7 @@ void OnTrayIconMouse(int message)
         return;
     if (message == TrayIcon::kLeftButtonUp) {
         if (!(*f)[kNoTrayBox]->isChecked())
-            ShowMainWindow();
+            ShowMainWindowFromTray();
     } else if (message == TrayIcon::kRightButtonUp) {
         gui::popupMenu((*f)[kTrayMenu]);
     }

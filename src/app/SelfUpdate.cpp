@@ -87,6 +87,17 @@ void StartNewVersion()
     if (!session)
         return;
     const QString target = session->download.targetPath();
+    // The launcher ends once the new program runs: a server it started would
+    // be left behind without its console. The checked file stays for later.
+    if (ServerProcessRunning()) {
+        ShowUpdateMessage({u"新版本已下载到 "_s + target
+                               + u" ,但服务器正在运行:本软件此时退出会让服务器失去控制,所以没有启动新版本。"
+                                 u"请先关闭服务器,再手动运行新版本。"_s,
+                           {},
+                           kMessageIconWarning});
+        EndUpdate();
+        return;
+    }
     if (!QProcess::startDetached(target, {}, QFileInfo(target).absolutePath())) {
         ShowUpdateMessage({u"新版本已下载到 "_s + target + u" ,但无法启动,请手动运行。"_s, {}, kMessageIconWarning});
         EndUpdate();

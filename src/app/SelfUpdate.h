@@ -16,8 +16,10 @@ class Form;
 
 // The self-update: the update window shows the download of the version the
 // update check found, its check, and the start of the new program. Only a
-// file whose MD5 matched is ever started; every other ending removes what was
-// downloaded, brings the main window back and keeps the launcher running.
+// file whose MD5 matched is ever started, and only while no server runs (the
+// launcher ends then); every other ending removes what was downloaded, except
+// a checked file, brings the main window back and keeps the launcher running.
+// The main window stays hidden while the update window is open.
 
 // The update window and its download, while the window is open.
 class SelfUpdateSession : public QObject {

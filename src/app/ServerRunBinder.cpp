@@ -14,6 +14,8 @@
 #include "gui/widgets/ListView.h"
 #include "gui/widgets/LogView.h"
 #include "gui/widgets/Timer.h"
+#include "runtime/ProgramFolderLock.h"
+#include "runtime/ServerProcess.h"
 #include "runtime/ServerRun.h"
 
 #include <QLabel>
@@ -95,6 +97,10 @@ auto withForm(Show show)
 void BindServerRun(ServerRun& run)
 {
     QObject::connect(&run, &ServerRun::starting, &run, withForm(showRunStarting));
+    // The folder's lock names the server's process, for a launcher after this
+    // one should this one be killed while its server runs.
+    QObject::connect(&run.process(), &ServerProcess::started, &run,
+                     [&run] { RecordServerProcess(run.process().GetChildProcessId()); });
     QObject::connect(&run, &ServerRun::startFailedWith, &run,
                      [](const QString& why) { ShowBalloonAndStatus(u"错误"_s, why, BalloonError); });
     QObject::connect(&run, &ServerRun::linesShown, &run, &ShowConsoleLines);

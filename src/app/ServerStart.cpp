@@ -1,6 +1,7 @@
 #include "app/ServerStart.h"
 
 #include "app/Balloon.h"
+#include "app/FolderLockChecks.h"
 #include "app/GlobalObjects.h"
 #include "app/Launcher.h"
 #include "app/RunControls.h"
@@ -77,17 +78,8 @@ bool StartServer()
         ShowBalloonAndStatus(u"错误"_s, u"额外启动参数中的引号没有成对出现,请检查后重试"_s, BalloonError);
         return false;
     }
-    switch (LockProgramFolder()) {
-    case FolderLockResult::Locked:
-        break;
-    case FolderLockResult::HeldByAnother:
-        ShowBalloonAndStatus(u"错误"_s, u"另一个启动器正在运行此文件夹中的服务器,无法同时开启"_s, BalloonError);
+    if (!FolderLockAllowsStart(LockProgramFolder()))
         return false;
-    case FolderLockResult::Failed:
-        ShowBalloonAndStatus(u"错误"_s, u"无法在程序文件夹中创建锁文件 server.lock,请检查文件夹是否可写"_s,
-                             BalloonError);
-        return false;
-    }
     // The window follows the run from its signals; a program that cannot be
     // started ends the run like any other end.
     if (r->start(command.program, command.arguments, ServerFolder()))

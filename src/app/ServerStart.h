@@ -8,8 +8,9 @@
 LaunchInputs LaunchInputsFromWindow();
 
 // Starts the Minecraft server with the launch settings of the main window. A
-// start while a run is active, or while another launcher runs a server from
-// this program folder, is refused: two servers on one world corrupt it.
+// start while a run is active, while another launcher runs a server from
+// this program folder, or while the server a killed launcher left behind still
+// runs, is refused: two servers on one world corrupt it.
 // Returns whether a run began (its end is reported like any other, even when
 // Java then fails to start, which is said as soon as that is known). Never
 // waits for the program.

@@ -51,10 +51,19 @@ bool UndoMinimiseAfterShow(QWidget* w)
     return true;
 }
 
+void ShowMainWindowFromTray()
+{
+    gui::Form* f = app::mainForm();
+    if (f && (*f)[kTrayShowItem]->isEnabled())
+        ShowMainWindow();
+}
+
 void HideMainWindow()
 {
     gui::Form* f = app::mainForm();
-    if (!f)
+    // A hidden window is out of sight already; showing it minimised would put
+    // it back on the taskbar (and a self-update keeps it hidden on purpose).
+    if (!f || f->window()->isHidden())
         return;
     g_shownAt.invalidate();
     // Minimised; the window's state change hides it to the tray when the tray is on.
@@ -81,7 +90,7 @@ void OnNotificationAreaChanged(bool available)
 {
     gui::Form* f = app::mainForm();
     if (!available && f && f->window()->isHidden())
-        ShowMainWindow();
+        ShowMainWindowFromTray();
 }
 
 void InstallTrayMenuHandlers(gui::EventRegistry& r)

@@ -10,6 +10,9 @@ class Form;
 // The items of the tray menu "托盘菜单" that act on the main window, and its
 // two server items that are not server actions of their own.
 void ShowMainWindow();
+// What the tray does in place of "显示软件" (a left click on the icon, say):
+// it shows the window only while that item can be chosen.
+void ShowMainWindowFromTray();
 void HideMainWindow();
 // The window's state changed: true when it was a minimise the desktop made of
 // a window just shown again, which is undone here.

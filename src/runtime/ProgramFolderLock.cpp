@@ -1,7 +1,10 @@
 #include "runtime/ProgramFolderLock.h"
 
+#include "core/FileSaving.h"
 #include "core/ProgramFolder.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 
 #include <memory>
@@ -9,39 +12,128 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-std::unique_ptr<QLockFile>& heldLock()
+// A killed server ends within moments; a kill that has not taken by then is
+// told to the user rather than waited for.
+constexpr int kForceStopWaitMs = 5000;
+
+struct HeldLock {
+    std::unique_ptr<QLockFile> lock;
+    // The record of this launcher's server is in place.
+    bool recorded = false;
+};
+
+HeldLock& held()
 {
-    static std::unique_ptr<QLockFile> lock;
+    static HeldLock lock;
     return lock;
 }
+
+FolderLockResult result(FolderLockResult::Kind kind, const QString& file = {}, const QString& host = {})
+{
+    return {kind, file, host, {}};
+}
+
+// Why the lock file of another launcher keeps us out.
+FolderLockResult heldLockResult(const QLockFile& lock)
+{
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    if (lock.getLockInfo(&pid, &host, &application)) {
+        if (host != MachineHostName())
+            return result(FolderLockResult::Kind::OtherHost, lock.fileName(), host);
+        return result(FolderLockResult::Kind::HeldByAnother);
+    }
+    // Only a file can be removed by the user to let the launcher go on;
+    // anything else in its place (a folder, say) is no lock at all.
+    if (QFileInfo(lock.fileName()).isFile())
+        return result(FolderLockResult::Kind::Unreadable, lock.fileName());
+    return result(FolderLockResult::Kind::Failed);
+}
+
+// What the record of the last server says, while we hold the lock.
+FolderLockResult recordedServerResult()
+{
+    const QString path = ServerRecordFile();
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return result(FolderLockResult::Kind::Locked);
+    QFile f(path);
+    std::optional<ServerRecord> record;
+    if (info.isFile() && f.open(QIODevice::ReadOnly))
+        record = ParseServerRecord(f.read(64 * 1024));
+    if (!record)
+        return result(FolderLockResult::Kind::Unreadable, path);
+    switch (JudgeServerRecord(*record, RealMachine())) {
+    case RecordedServer::Gone: return result(FolderLockResult::Kind::Locked);
+    case RecordedServer::OtherHost: return result(FolderLockResult::Kind::OtherHost, path, record->host);
+    case RecordedServer::Runs: break;
+    }
+    return {FolderLockResult::Kind::ServerLeftRunning, path, {}, *record};
+}
 } // namespace
+
+QString ServerRecordFile()
+{
+    return ProgramFile(u"server.pid"_s);
+}
 
 FolderLockResult LockProgramFolder()
 {
     const QString path = ProgramFile(u"server.lock"_s);
-    std::unique_ptr<QLockFile>& lock = heldLock();
-    if (lock && lock->isLocked() && lock->fileName() == path)
-        return FolderLockResult::Locked;
+    HeldLock& h = held();
+    if (h.lock && h.lock->isLocked() && h.lock->fileName() == path)
+        return result(FolderLockResult::Kind::Locked);
     UnlockProgramFolder();
     auto candidate = std::make_unique<QLockFile>(path);
     // A server runs for days: the lock never goes stale by age, only when the
     // launcher that holds it is gone.
     candidate->setStaleLockTime(0);
-    if (candidate->tryLock(0)) {
-        lock = std::move(candidate);
-        return FolderLockResult::Locked;
+    if (!candidate->tryLock(0)) {
+        if (candidate->error() == QLockFile::LockFailedError)
+            return heldLockResult(*candidate);
+        return result(FolderLockResult::Kind::Failed);
     }
-    // Only a lock file that names its launcher is another launcher's; anything
-    // else in its place (a folder, say) keeps us from locking.
-    qint64 pid = 0;
-    QString host;
-    QString application;
-    if (candidate->error() == QLockFile::LockFailedError && candidate->getLockInfo(&pid, &host, &application))
-        return FolderLockResult::HeldByAnother;
-    return FolderLockResult::Failed;
+    // The launcher that held the lock has gone; its server may not have.
+    const FolderLockResult recorded = recordedServerResult();
+    if (recorded.kind == FolderLockResult::Kind::Locked)
+        h.lock = std::move(candidate);
+    return recorded;
+}
+
+void RecordServerProcess(qint64 pid)
+{
+    HeldLock& h = held();
+    if (!h.lock || !h.lock->isLocked())
+        return;
+    // A server that has ended already needs no record.
+    const std::optional<ProcessIdentity> process = RunningProcess(pid);
+    if (!process)
+        return;
+    const ThisMachine machine = RealMachine();
+    const ServerRecord record{pid, process->startTicks, machine.bootId, machine.host, process->command};
+    h.recorded = SaveWholeFile(ServerRecordFile(), ServerRecordText(record), LinkAtPath::Replace).isEmpty();
 }
 
 void UnlockProgramFolder()
 {
-    heldLock().reset();
+    HeldLock& h = held();
+    if (h.recorded)
+        QFile::remove(ServerRecordFile());
+    h.recorded = false;
+    h.lock.reset();
+}
+
+ForceStopResult ForceStopLeftServer(const ServerRecord& server)
+{
+    const ForceStopResult stopped = ForceStopRecordedServer(server, RealMachine(), kForceStopWaitMs);
+    if (stopped == ForceStopResult::NotStopped)
+        return stopped;
+    // The record goes only while it still names that process.
+    QFile f(ServerRecordFile());
+    if (f.open(QIODevice::ReadOnly) && ParseServerRecord(f.read(64 * 1024)) == server) {
+        f.close();
+        f.remove();
+    }
+    return stopped;
 }

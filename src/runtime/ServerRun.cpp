@@ -85,6 +85,7 @@ bool ServerRun::start(const QString& program, const QStringList& arguments, cons
     startFailed_ = false;
     eulaAskedThisRun_ = false;
     program_ = program;
+    workingFolder_ = workingFolder;
     ending_ = false;
     startReader();
     const quint64 run = ++runNumber_;
@@ -327,7 +328,7 @@ void ServerRun::goOnline()
 void ServerRun::onStartFailed()
 {
     startFailed_ = true;
-    Q_EMIT startFailedWith(StartFailureText(program_, StartFailureReason(process_->startError(), program_)));
+    Q_EMIT startFailedWith(StartFailureMessage(process_->startError(), program_, workingFolder_));
 }
 
 void ServerRun::onProcessEnded()

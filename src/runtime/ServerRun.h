@@ -181,6 +181,7 @@ private:
     // The process has ended; the run ends once its last lines are through.
     bool ending_ = false;
     QString program_;
+    QString workingFolder_;
     Phase phase_ = Phase::Idle;
     bool active_ = false;
     bool online_ = false;

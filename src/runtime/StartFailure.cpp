@@ -1,5 +1,6 @@
 #include "runtime/StartFailure.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -35,4 +36,12 @@ QString StartFailureReason(QProcess::ProcessError error, const QString& program)
 QString StartFailureText(const QString& program, const QString& reason)
 {
     return u"无法启动 Java 程序 \""_s + program + u"\","_s + reason + u",服务器未能开启"_s;
+}
+
+QString StartFailureMessage(QProcess::ProcessError error, const QString& program, const QString& workingFolder)
+{
+    if (error == QProcess::FailedToStart && !QFileInfo(workingFolder).isDir())
+        return u"找不到服务端文件夹 \""_s + QDir::toNativeSeparators(QDir::cleanPath(workingFolder))
+            + u"\",服务器未能开启"_s;
+    return StartFailureText(program, StartFailureReason(error, program));
 }

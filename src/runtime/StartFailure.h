@@ -10,3 +10,8 @@
 QString StartFailureReason(QProcess::ProcessError error, const QString& program);
 // The message for a server whose Java could not be started.
 QString StartFailureText(const QString& program, const QString& reason);
+// The message for a server whose program could not be started in
+// `workingFolder`. A working folder that is not there keeps any program from
+// starting, so that is what is said, naming the folder; otherwise the
+// program's own reason.
+QString StartFailureMessage(QProcess::ProcessError error, const QString& program, const QString& workingFolder);

@@ -8,6 +8,9 @@
 #include "support/WebWindowFixture.h"
 
 #include "app/StartProgram.h"
+#include "app/TaskList.h"
+#include "gui/widgets/ListView.h"
+#include "gui/widgets/Timer.h"
 #include "forms/UpdateWindowUnits.h"
 #include "support/RandomBytes.h"
 #include "web/Digest.h"
@@ -231,7 +234,37 @@ TEST_F(SelfUpdateTest, AVerifiedFileThatCannotStartIsReportedAndTheLauncherStays
     EXPECT_EQ(app::mainForm(), form);
 }
 
-class SelfUpdateWhileServerRunsTest : public ServerRunFixture {};
+class SelfUpdateWhileServerRunsTest : public ServerRunFixture {
+protected:
+    void SetUp() override
+    {
+        trayAvailable = true;
+        ServerRunFixture::SetUp();
+        testing::setUpdatePauseMs(10);
+    }
+    void TearDown() override
+    {
+        ServerRunFixture::TearDown();
+        testing::setUpdatePauseMs(2000);
+    }
+
+    // Starts the window with an offer of `file`, served as `shape`, and clicks
+    // "下载更新" once the check has shown it.
+    void openUpdateWindow(const QByteArray& file, LocalHttpServer::Shape shape)
+    {
+        VersionOffer offer;
+        offer.download = services.url(kDownloadPath).toString().toUtf8();
+        offer.md5 = Md5Text(file).toLatin1();
+        services.setReply(kVersionPath, {200, offer.json()});
+        services.setReply(kDownloadPath, {200, file, shape, "application/octet-stream"});
+        gui::Form& f = launch();
+        gui::Hyperlink* link = f[forms::kUpdateLink];
+        ASSERT_TRUE(waitFor([&] { return !link->isHidden(); }));
+        QTest::mousePress(link, Qt::LeftButton, {}, QPoint(2, 2));
+        ASSERT_NE(UpdateWindowForm(), nullptr);
+        ASSERT_TRUE(f.window()->isHidden());
+    }
+};
 
 TEST_F(SelfUpdateWhileServerRunsTest, TheUpdateIsRefusedWhileAServerRuns)
 {
@@ -253,6 +286,71 @@ TEST_F(SelfUpdateWhileServerRunsTest, TheUpdateIsRefusedWhileAServerRuns)
     EXPECT_EQ(UpdateWindowForm(), nullptr);
     EXPECT_TRUE(f.window()->isVisible());
     EXPECT_TRUE(f[forms::kTrayShowItem]->isEnabled());
+}
+
+// While the update window stands in for the main window, nothing of the tray
+// brings the main window back, from which a server could be started.
+TEST_F(SelfUpdateWhileServerRunsTest, TheMainWindowStaysHiddenWhileTheUpdateRuns)
+{
+    for (const QByteArray noTray : {"假", "真"}) {
+        SCOPED_TRACE(noTray.toStdString());
+        writeConfig("[Window]\r\nFirsttime=false\r\nMinimize=" + noTray + "\r\n");
+        TrayIcon::Testing::setTrayAvailable(true);
+        openUpdateWindow(RandomBytes(30000, 7), LocalHttpServer::Shape::Stalled);
+        QWidget* main = form->window();
+        Globals()->trayIcon->deliverMouseMessage(TrayIcon::kLeftButtonUp);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(main->isHidden());
+        popupMenuItem(u"显示软件"_s);
+        popupMenuItem(u"隐藏软件"_s);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(main->isHidden());
+        // The notification area goes away: the update window is still there to use.
+        TrayIcon::Testing::setTrayAvailable(false);
+        Globals()->trayIcon->checkNotificationArea();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(main->isHidden());
+        EXPECT_TRUE(UpdateWindowForm()->window()->isVisible());
+
+        // Once the update has ended the window is back, and a click shows it again.
+        UpdateWindowForm()->window()->close();
+        ASSERT_TRUE(waitFor([] { return !SelfUpdateRunning(); }));
+        EXPECT_TRUE(main->isVisible());
+        EXPECT_TRUE((*form)[forms::kTrayShowItem]->isEnabled());
+        app::UnloadMainWindow();
+        ReleaseGlobalObjects();
+    }
+}
+
+// A scheduled task starts the server while the download runs: the checked
+// file is kept, the new program is not started, and the launcher stays with
+// its server.
+TEST_F(SelfUpdateWhileServerRunsTest, AServerStartedDuringTheUpdateKeepsTheLauncherAndTheCheckedFile)
+{
+    acceptEula();
+    const QByteArray program = "#!/bin/sh\necho started > \"$(dirname \"$0\")/marker.txt\"\n";
+    openUpdateWindow(program, LocalHttpServer::Shape::Normal);
+    gui::ListView* tasks = form->list(u"超级列表框_计划任务"_s);
+    WriteTaskRow(tasks, tasks->addRow(), {u"1"_s, u"3600"_s, u"开启服务器"_s, u"0"_s, u"真"_s});
+    form->timer(u"时钟_计划任务"_s)->tickNow();
+    ASSERT_TRUE(ServerProcessRunning());
+
+    ASSERT_TRUE(waitFor([] { return !SelfUpdateRunning(); }));
+    const QString target = programDir.filePath(u"[1.1.3.1000]unit_tests"_s);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.first().text.contains(target)) << messages.first().text.toStdString();
+    EXPECT_TRUE(messages.first().text.contains(u"服务器正在运行"_s)) << messages.first().text.toStdString();
+    EXPECT_EQ(messages.first().icon, gui::MsgIcon::Warning);
+    EXPECT_TRUE(QFileInfo(target).isExecutable());
+    EXPECT_FALSE(QFile::exists(target + u".part"_s));
+    EXPECT_TRUE(form->window()->isVisible());
+    EXPECT_TRUE((*form)[forms::kTrayShowItem]->isEnabled());
+    EXPECT_EQ(app::mainForm(), form);
+    // The launcher goes on with its server.
+    ASSERT_TRUE(waitForStatus(u"[Online]"_s)) << console().toStdString();
+    click("按钮_关闭服务器");
+    EXPECT_TRUE(waitForStatus(u"[Offline]"_s));
+    EXPECT_FALSE(QFile::exists(programDir.filePath(u"marker.txt"_s)));
 }
 
 class SelfUpdateStartTest : public StartProgramFixture {

@@ -131,6 +131,23 @@ INSTANTIATE_TEST_SUITE_P(
                       UnusableJava{"NotAProgram", "not a program\n", kRunnable, "该文件不是可以运行的程序"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The server folder was removed while the window was open: no program can
+// start there, whichever Java is chosen, and the folder is what is named.
+TEST_F(ServerStartFailureTest, AMissingServerFolderIsNamedAsTheCause)
+{
+    acceptEula();
+    launch();
+    ASSERT_TRUE(QDir(serverDir()).removeRecursively());
+    click("按钮_开启服务器");
+    ASSERT_TRUE(waitForStatus(u"[Offline]"_s));
+    const QString why = u"找不到服务端文件夹 \""_s + programDir.filePath(u"server"_s) + u"\",服务器未能开启"_s;
+    EXPECT_EQ(statusBarMessage(), why);
+    EXPECT_EQ(lastBalloon().title, u"错误"_s);
+    EXPECT_EQ(lastBalloon().text, why);
+    EXPECT_EQ(lastBalloon().kind, BalloonError);
+    expectStopped();
+}
+
 TEST_F(ServerStartFailureTest, ASecondLauncherInTheSameFolderIsRefused)
 {
     acceptEula();
@@ -229,6 +246,36 @@ TEST(StartFailureReason, SaysWhatKeptTheProgramFromStarting)
         EXPECT_EQ(StartFailureReason(c.error, c.program), c.reason) << c.program.toStdString() << " " << c.error;
     EXPECT_EQ(StartFailureText(u"/opt/jdk/bin/java"_s, u"该文件不存在"_s),
               u"无法启动 Java 程序 \"/opt/jdk/bin/java\",该文件不存在,服务器未能开启"_s);
+}
+
+TEST(StartFailureMessage, NamesAMissingWorkingFolderAndOtherwiseTheProgramsReason)
+{
+    QTemporaryDir dir;
+    const QString sh = QStandardPaths::findExecutable(u"sh"_s);
+    ASSERT_FALSE(sh.isEmpty());
+    QFile file(dir.filePath(u"plain"_s));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const struct {
+        QProcess::ProcessError error;
+        QString program;
+        QString folder;
+        QString message;
+    } cases[] = {
+        {QProcess::FailedToStart, sh, dir.filePath(u"gone/"_s),
+         u"找不到服务端文件夹 \""_s + dir.filePath(u"gone"_s) + u"\",服务器未能开启"_s},
+        {QProcess::FailedToStart, dir.filePath(u"no-java"_s), dir.filePath(u"gone/"_s),
+         u"找不到服务端文件夹 \""_s + dir.filePath(u"gone"_s) + u"\",服务器未能开启"_s},
+        // A file where the folder belongs is no folder either.
+        {QProcess::FailedToStart, sh, file.fileName() + u'/',
+         u"找不到服务端文件夹 \""_s + file.fileName() + u"\",服务器未能开启"_s},
+        {QProcess::FailedToStart, dir.filePath(u"no-java"_s), dir.path() + u'/',
+         StartFailureText(dir.filePath(u"no-java"_s), u"该文件不存在"_s)},
+        // A program that started and then crashed was not kept out by the folder.
+        {QProcess::Crashed, sh, dir.filePath(u"gone/"_s), StartFailureText(sh, u"程序启动后立即崩溃"_s)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StartFailureMessage(c.error, c.program, c.folder), c.message) << c.folder.toStdString();
 }
 
 } // namespace

@@ -279,4 +279,23 @@ TEST_F(TestServer, DelaysOrNeverFinishesStartUp)
     EXPECT_FALSE(stuck.output.contains("/help"));
 }
 
+// The end of its input stops the server, unless it is told to run on without
+// its console, as a real one does when its launcher is gone.
+TEST_F(TestServer, StopsAtTheEndOfItsInputUnlessToldToRunOn)
+{
+    ServerRun stops;
+    ASSERT_TRUE(stops.waitFor(kDone)) << stops.output.constData();
+    stops.process.closeWriteChannel();
+    EXPECT_TRUE(stops.endsWith(0)) << stops.output.constData();
+    EXPECT_TRUE(stops.output.contains("Stopping server"));
+
+    ServerRun runsOn({u"-Dtest.keepRunningWithoutInput=true"_s});
+    ASSERT_TRUE(runsOn.waitFor(kDone)) << runsOn.output.constData();
+    const qsizetype from = runsOn.output.size();
+    runsOn.process.closeWriteChannel();
+    ASSERT_TRUE(runsOn.waitFor("Console input has ended, the server runs on", from)) << runsOn.output.constData();
+    EXPECT_EQ(runsOn.process.state(), QProcess::Running);
+    EXPECT_FALSE(runsOn.output.contains("Stopping"));
+}
+
 } // namespace
