@@ -74,6 +74,22 @@ TEST(TaskFileTest, WritesReplaceTheFileAndKeepOnlyAnUnreadableOneAside)
     }
 }
 
+TEST(TaskFileTest, AStrayByteCostsAUtf8FileOneCharacter)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(kTaskFileName);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(R"([{"id":1,"timer":60,"type":"say )"
+            "\xB0"
+            R"(x 你好世界","pause":"60","disposable":"假"}])");
+    f.close();
+    const std::optional<QList<TaskRecord>> tasks = ReadTaskFile(path);
+    ASSERT_TRUE(tasks.has_value());
+    EXPECT_EQ(*tasks, (QList<TaskRecord>{{u"1"_s, u"60"_s, u"say \uFFFDx 你好世界"_s, u"60"_s, u"假"_s}}));
+}
+
 TEST(TaskFileTest, AFailedWriteIsReportedAfterTheBackup)
 {
     QTemporaryDir dir;
