@@ -87,17 +87,20 @@ TEST(TextEncoding, StrictUtf8Validation)
 } // namespace
 
 namespace {
-// The one rule for files and server lines: UTF-8, else GB18030 when the bytes
-// are GB18030 as a whole, else UTF-8 with only the bad bytes replaced.
+// Bytes, the form they are read in, and the text they read as.
+struct DecodingCase {
+    const char* name;
+    QByteArray bytes;
+    TextForm form;
+    QString text;
+};
+
+// The one rule for files and server lines: UTF-8; else GB18030 when the bytes
+// are GB18030 as a whole (and not mostly UTF-8, see the next test); else
+// UTF-8 with only the bad bytes replaced.
 TEST(TextEncoding, DecodingRuleForTheThreeForms)
 {
-    struct Case {
-        const char* name;
-        QByteArray bytes;
-        TextForm form;
-        QString text;
-    };
-    const Case cases[] = {
+    const DecodingCase cases[] = {
         {"UTF-8", kNiHaoUtf8, TextForm::Utf8, u"你好"_s},
         {"GBK", kNiHaoGbk, TextForm::Gb18030, u"你好"_s},
         {"GB18030 four-byte character", QByteArray::fromHex("81308130"), TextForm::Gb18030, u"\u0080"_s},
@@ -106,7 +109,7 @@ TEST(TextEncoding, DecodingRuleForTheThreeForms)
         {"GBK cut short", kNiHaoGbk.left(3), TextForm::Utf8WithBadBytes, u"\uFFFD\uFFFD\uFFFD"_s},
         {"a byte GB18030 does not define", "ab\x80", TextForm::Utf8WithBadBytes, u"ab\uFFFD"_s},
     };
-    for (const Case& c : cases) {
+    for (const DecodingCase& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(DetectTextForm(c.bytes), c.form);
         EXPECT_EQ(DecodeUtf8OrGbk(c.bytes), c.text);
@@ -128,13 +131,7 @@ TEST(TextEncoding, AStrayByteInUtf8TextNeverMakesItGbk)
     const auto utf8 = [](const QString& text) { return text.toUtf8(); };
     const auto gbk = [](const QString& text) { return WideToText(text, kCodePageGbk); };
     const QString cut = QString(QChar::ReplacementCharacter);
-    struct Case {
-        const char* name;
-        QByteArray bytes;
-        TextForm form;
-        QString text;
-    };
-    const Case cases[] = {
+    const DecodingCase cases[] = {
         {"a lone trail byte before a letter", "; comment \xB0x here\r\n[Window]\r\nSubtitle=" + utf8(u"中文测试"_s),
          TextForm::Utf8WithBadBytes, u"; comment "_s + cut + u"x here\r\n[Window]\r\nSubtitle=中文测试"_s},
         {"a lead byte before a letter", "; \xE4x\r\nSubtitle=" + utf8(u"中文测试"_s), TextForm::Utf8WithBadBytes,
@@ -170,7 +167,7 @@ TEST(TextEncoding, AStrayByteInUtf8TextNeverMakesItGbk)
         {"a GBK server line", gbk(u"[Server] 服务器已开启。服务器版本：1.20"_s), TextForm::Gb18030,
          u"[Server] 服务器已开启。服务器版本：1.20"_s},
     };
-    for (const Case& c : cases) {
+    for (const DecodingCase& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(DetectTextForm(c.bytes), c.form);
         EXPECT_EQ(IsMostlyUtf8(c.bytes), c.form != TextForm::Gb18030);
