@@ -54,8 +54,8 @@ TEST_F(SettingsFileTest, EachTextFormIsShownAndWrittenByItsRule)
         QByteArray afterClick;   // empty: the file must stay as it was
     };
     const Case cases[] = {
-        {"UTF-8 with one bad byte in a comment", "; settings \xFF\r\n" + utf8Lines,
-         SubtitleWindowTitle(u"我的服务器"_s), "; settings \xFF\r\n" + utf8Lines + u"OpenRun=真\r\n"_s.toUtf8()},
+        {"UTF-8 with one bad byte in a comment", "; settings \xFF\r\n" + utf8Lines, SubtitleWindowTitle(u"我的服务器"_s),
+         "; settings \xFF\r\n" + utf8Lines + u"OpenRun=真\r\n"_s.toUtf8()},
         // The stray byte and the letter after it make a GBK character, and the
         // whole file valid GB18030; it stays UTF-8.
         {"UTF-8 with a stray byte that pairs in GBK", "; comment \xB0x here\r\n" + stray,

@@ -288,26 +288,30 @@ TEST_F(IniFileTest, EachTextFormReadsAndIsWrittenByItsOwnRule)
         QString subtitle;          // what Window/Subtitle reads as ("d" is the default)
         QByteArray afterTopWrite;  // the file after writing Window/Top=真; empty: no write
     } cases[] = {
-        {"UTF-8 with one bad byte in a comment", "; settings \xFF\r\n[Window]\r\nSubtitle=" + subtitleUtf8 + "\r\n",
+        {"UTF-8 with one bad byte in a comment",
+         "; settings \xFF\r\n[Window]\r\nSubtitle=" + subtitleUtf8 + "\r\n",
          QStringLiteral(u"我的服务器"),
          "; settings \xFF\r\n[Window]\r\nSubtitle=" + subtitleUtf8 + "\r\nTop=" + u8(u8"真") + "\r\n"},
-        {"UTF-8 with one bad byte in the value itself", "[Window]\r\nSubtitle=" + subtitleUtf8 + "\xFF\r\nTop=x\r\n",
+        {"UTF-8 with one bad byte in the value itself",
+         "[Window]\r\nSubtitle=" + subtitleUtf8 + "\xFF\r\nTop=x\r\n",
          QStringLiteral(u"我的服务器\uFFFD"),
          "[Window]\r\nSubtitle=" + subtitleUtf8 + "\xFF\r\nTop=" + u8(u8"真") + "\r\n"},
         // "\xB0x" is a GBK character, and the whole file valid GB18030.
         {"UTF-8 with a stray byte that pairs in GBK",
-         "; comment \xB0x here\r\n[Window]\r\nSubtitle=" + u8(u8"中文测试") + "\r\n", QStringLiteral(u"中文测试"),
+         "; comment \xB0x here\r\n[Window]\r\nSubtitle=" + u8(u8"中文测试") + "\r\n",
+         QStringLiteral(u"中文测试"),
          "; comment \xB0x here\r\n[Window]\r\nSubtitle=" + u8(u8"中文测试") + "\r\nTop=" + u8(u8"真") + "\r\n"},
-        {"a short GBK file whose pairs are mostly UTF-8 forms",
+        {"a short GBK file whose pairs happen to be UTF-8 characters",
          "[Window]\r\nSubtitle=" + WideToText(QStringLiteral(u"目录结构图"), kCodePageGbk) + "\r\n",
          QStringLiteral(u"目录结构图"),
          "[Window]\r\nSubtitle=" + WideToText(QStringLiteral(u"目录结构图"), kCodePageGbk) + "\r\nTop=\xD5\xE6\r\n"},
-        {"GBK", "; \xD5\xE6\r\n[Window]\r\nSubtitle=" + subtitleGbk + "\r\n", QStringLiteral(u"我的服务器"),
+        {"GBK", "; \xD5\xE6\r\n[Window]\r\nSubtitle=" + subtitleGbk + "\r\n",
+         QStringLiteral(u"我的服务器"),
          "; \xD5\xE6\r\n[Window]\r\nSubtitle=" + subtitleGbk + "\r\nTop=\xD5\xE6\r\n"},
         {"random bytes", random, QStringLiteral("d"), QByteArray()},
         {"a binary with a settings line in it",
-         QByteArray::fromHex("7f454c46020101000000") + "\r\n[Window]\r\nSubtitle=x\r\n", QStringLiteral("d"),
-         QByteArray()},
+         QByteArray::fromHex("7f454c46020101000000") + "\r\n[Window]\r\nSubtitle=x\r\n",
+         QStringLiteral("d"), QByteArray()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
