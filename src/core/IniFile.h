@@ -12,10 +12,10 @@
 // twice, the first one counts. A missing file, section or key gives the default.
 // Every read goes to the file again, so another writer's change is never missed.
 //
-// The file is read as UTF-8 when it is valid UTF-8, as GB18030 (the Windows
-// program's GBK) when it is not but is valid GB18030, and otherwise as UTF-8
-// with only its bad bytes replaced. Random bytes or a binary are no settings
-// file: they read as missing and are never written over.
+// The file is read in the form DetectTextForm gives: UTF-8, UTF-8 with only
+// its bad bytes replaced (a UTF-8 file with a stray byte or a few), or
+// GB18030 (the Windows program's GBK). Random bytes or a binary are no
+// settings file: they read as missing and are never written over.
 //
 // Writing changes only what it must and keeps every other byte of the file:
 // an existing key's value is replaced on its own line (the key keeps its

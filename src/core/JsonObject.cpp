@@ -128,10 +128,18 @@ QString JsonTextOrEmpty(const Json* value)
 }
 
 // A JSON value text read as data, with script-style escapes repaired first.
+// The parser keeps no call per level of nesting; a text nested deeper than
+// kMaxJsonDepth is refused, and nothing of it is kept past that depth.
 std::optional<Json> ParseValue(const QString& text)
 {
-    Json value = Json::parse(RepairJsonEscapes(text).toStdString(), nullptr, false);
-    if (value.is_discarded())
+    bool tooDeep = false;
+    const Json::parser_callback_t refuseDeepNesting = [&tooDeep](int depth, Json::parse_event_t event, Json&) {
+        const bool opens = event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
+        tooDeep = tooDeep || (opens && depth >= kMaxJsonDepth);
+        return !tooDeep;
+    };
+    Json value = Json::parse(RepairJsonEscapes(text).toStdString(), refuseDeepNesting, false);
+    if (value.is_discarded() || tooDeep)
         return std::nullopt;
     return value;
 }

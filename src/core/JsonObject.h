@@ -24,6 +24,14 @@
 // other, until either of them parses a new text (which starts a new document).
 //
 // An object is used by one thread at a time; there are no locks.
+//
+// No text is read whose arrays and objects nest deeper than kMaxJsonDepth:
+// such a text is refused like one that is not JSON. Real documents are a few
+// levels deep, and every value an object holds stays shallow enough for the
+// walks over it (reading it as text, writing it, copying it) whatever a reply
+// or a file holds.
+inline constexpr int kMaxJsonDepth = 512;
+
 class JsonObject {
 public:
     using Document = std::shared_ptr<nlohmann::ordered_json>;
@@ -41,8 +49,9 @@ public:
     // Loads a JSON text into a new document. Escapes that JSON does not know
     // but a script would accept (a file written with single backslashes such
     // as "C:\server") are read the script's way, see RepairJsonEscapes. Text
-    // that is not JSON leaves the root null. Answers whether the root is not
-    // null. Both forms of the text (expression or not) are read as JSON.
+    // that is not JSON, or nests deeper than kMaxJsonDepth, leaves the root
+    // null. Answers whether the root is not null. Both forms of the text
+    // (expression or not) are read as JSON.
     bool ParseJson(const QString& text, bool asExpression = false);
     // The root becomes {} in the same document.
     bool MakeEmptyJson();

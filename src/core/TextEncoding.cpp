@@ -34,36 +34,51 @@ QByteArray GbkToUtf8(const QByteArray& gbk)
 }
 
 namespace {
-// The length of the valid UTF-8 character at p[i], or 0 when none starts
-// there. Strict: no overlong forms, no surrogates, nothing above U+10FFFF.
-qsizetype utf8CharLength(const unsigned char* p, qsizetype i, qsizetype n)
+// One step of reading UTF-8 at p[i]: a valid character of length bytes, or an
+// ill-formed sequence of length bytes (the longest start of a character that
+// the bytes allow, at least one byte). Strict: no overlong forms, no
+// surrogates, nothing above U+10FFFF.
+struct Utf8Step {
+    qsizetype length;
+    bool valid;
+    char32_t code;
+};
+
+Utf8Step utf8Step(const unsigned char* p, qsizetype i, qsizetype n)
 {
     const unsigned char c = p[i];
     if (c < 0x80)
-        return 1;
+        return {1, true, c};
     int extra;
     char32_t cp;
-    if ((c & 0xE0) == 0xC0) {
+    // The second byte's range; every later one is 0x80-0xBF.
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (c >= 0xC2 && c <= 0xDF) {
         extra = 1;
         cp = c & 0x1F;
-    } else if ((c & 0xF0) == 0xE0) {
+    } else if (c >= 0xE0 && c <= 0xEF) {
         extra = 2;
         cp = c & 0x0F;
-    } else if ((c & 0xF8) == 0xF0) {
+        low = c == 0xE0 ? 0xA0 : 0x80;  // shorter forms are overlong
+        high = c == 0xED ? 0x9F : 0xBF; // above are the surrogates
+    } else if (c >= 0xF0 && c <= 0xF4) {
         extra = 3;
         cp = c & 0x07;
+        low = c == 0xF0 ? 0x90 : 0x80;
+        high = c == 0xF4 ? 0x8F : 0xBF; // above is beyond U+10FFFF
     } else {
-        return 0;
+        return {1, false, 0};
     }
     for (int k = 1; k <= extra; ++k) {
-        if (i + k >= n || (p[i + k] & 0xC0) != 0x80)
-            return 0;
-        cp = (cp << 6) | (p[i + k] & 0x3F);
+        if (i + k >= n)
+            return {k, false, 0};
+        const unsigned char b = p[i + k];
+        if (b < (k == 1 ? low : 0x80) || b > (k == 1 ? high : 0xBF))
+            return {k, false, 0};
+        cp = (cp << 6) | (b & 0x3F);
     }
-    static constexpr char32_t kMin[] = {0, 0x80, 0x800, 0x10000};
-    if (cp < kMin[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-        return 0;
-    return extra + 1;
+    return {extra + 1, true, cp};
 }
 
 const unsigned char* bytesOf(const QByteArray& bytes)
@@ -71,22 +86,38 @@ const unsigned char* bytesOf(const QByteArray& bytes)
     return reinterpret_cast<const unsigned char*>(bytes.constData());
 }
 
-// Bytes that belong to no valid UTF-8 character.
-qsizetype badUtf8Bytes(const QByteArray& bytes)
+// What reading the bytes as UTF-8 makes of them.
+struct Utf8Reading {
+    // Ill-formed sequences (the start of a character cut short counts once)
+    // and the bytes they hold.
+    qsizetype illFormed = 0;
+    qsizetype badBytes = 0;
+    // Characters of three or four bytes that Unicode assigns, outside the
+    // private-use areas: Chinese text takes this form. GBK's pairs rarely
+    // make one by chance, and hardly ever more of them than they make
+    // ill-formed sequences. Two-byte characters count for neither side:
+    // GBK's pairs make them by chance all the time.
+    qsizetype longCharacters = 0;
+};
+
+Utf8Reading readUtf8(const QByteArray& bytes)
 {
     const unsigned char* p = bytesOf(bytes);
     const qsizetype n = bytes.size();
-    qsizetype bad = 0;
+    Utf8Reading reading;
     for (qsizetype i = 0; i < n;) {
-        const qsizetype length = utf8CharLength(p, i, n);
-        if (length == 0) {
-            ++bad;
-            ++i;
-        } else {
-            i += length;
+        const Utf8Step step = utf8Step(p, i, n);
+        if (!step.valid) {
+            ++reading.illFormed;
+            reading.badBytes += step.length;
+        } else if (step.length >= 3) {
+            const QChar::Category category = QChar::category(step.code);
+            if (category != QChar::Other_NotAssigned && category != QChar::Other_PrivateUse)
+                ++reading.longCharacters;
         }
+        i += step.length;
     }
-    return bad;
+    return reading;
 }
 
 // The GB18030 decoding of the bytes, or nothing when they are not valid
@@ -108,10 +139,10 @@ bool IsValidUtf8(const QByteArray& bytes)
     const unsigned char* p = bytesOf(bytes);
     const qsizetype n = bytes.size();
     for (qsizetype i = 0; i < n;) {
-        const qsizetype length = utf8CharLength(p, i, n);
-        if (length == 0)
+        const Utf8Step step = utf8Step(p, i, n);
+        if (!step.valid)
             return false;
-        i += length;
+        i += step.length;
     }
     return true;
 }
@@ -121,10 +152,20 @@ bool IsValidGb18030(const QByteArray& bytes)
     return decodeGb18030(bytes).has_value();
 }
 
+bool IsMostlyUtf8(const QByteArray& bytes)
+{
+    if (IsValidUtf8(bytes))
+        return true;
+    const Utf8Reading utf8 = readUtf8(bytes);
+    return utf8.longCharacters > utf8.illFormed;
+}
+
 TextForm DetectTextForm(const QByteArray& bytes)
 {
     if (IsValidUtf8(bytes))
         return TextForm::Utf8;
+    if (IsMostlyUtf8(bytes))
+        return TextForm::Utf8WithBadBytes;
     return IsValidGb18030(bytes) ? TextForm::Gb18030 : TextForm::Utf8WithBadBytes;
 }
 
@@ -143,11 +184,7 @@ QByteArray EncodeText(const QString& text, TextForm form)
 
 QString DecodeUtf8OrGbk(const QByteArray& bytes)
 {
-    if (IsValidUtf8(bytes))
-        return QString::fromUtf8(bytes);
-    if (std::optional<QString> gb18030 = decodeGb18030(bytes))
-        return *std::move(gb18030);
-    return QString::fromUtf8(bytes);
+    return DecodeText(bytes, DetectTextForm(bytes));
 }
 
 bool LooksLikeText(const QByteArray& bytes)
@@ -157,9 +194,9 @@ bool LooksLikeText(const QByteArray& bytes)
         if (c < 0x20 && (c < 0x09 || c > 0x0D))
             return false;
     }
-    if (DetectTextForm(bytes) != TextForm::Utf8WithBadBytes)
+    if (IsValidUtf8(bytes) || IsValidGb18030(bytes))
         return true;
-    return badUtf8Bytes(bytes) * 8 <= bytes.size();
+    return readUtf8(bytes).badBytes * 8 <= bytes.size();
 }
 
 QStringList SplitText(const QString& text, const QString& delimiter)

@@ -22,12 +22,21 @@ bool IsValidUtf8(const QByteArray& bytes);
 // character cut short at the end counts as invalid.
 bool IsValidGb18030(const QByteArray& bytes);
 
-// How the bytes of a file or of a server line are read. Valid UTF-8 is UTF-8;
-// bytes that are not, but are valid GB18030 as a whole, come from a Chinese
-// Windows system and are GB18030; anything else is UTF-8 with only its bad
-// bytes replaced, so one stray byte costs one character, never the whole text.
+// How the bytes of a file or of a server line are read; the one rule for
+// config.ini, task.json and the server's output. Valid UTF-8 is UTF-8. Bytes
+// that are not are still UTF-8, with only their bad bytes replaced, when most
+// of what they hold beyond ASCII is UTF-8: more Chinese-sized characters
+// (three or four bytes, assigned by Unicode) than ill-formed sequences. So
+// one stray byte, or a few, cost one character each, never the whole text,
+// whatever the byte and whatever follows it. Otherwise bytes that are valid
+// GB18030 as a whole come from a Chinese Windows system and are GB18030
+// (GBK's pairs read as UTF-8 fail far more often than not); anything else is
+// UTF-8 with its bad bytes replaced.
 enum class TextForm { Utf8, Gb18030, Utf8WithBadBytes };
 TextForm DetectTextForm(const QByteArray& bytes);
+// Valid UTF-8, or UTF-8 with a few bad bytes by the rule above: read as UTF-8
+// whether or not the bytes are also valid GB18030.
+bool IsMostlyUtf8(const QByteArray& bytes);
 QString DecodeText(const QByteArray& bytes, TextForm form);
 // Text in the same form, for writing back into a file read in it: GB18030
 // for a GB18030 file, UTF-8 otherwise.

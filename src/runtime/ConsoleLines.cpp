@@ -29,7 +29,8 @@ QString decodeLine(const char* data, qsizetype size)
 
 namespace {
 // How many bytes at the end of an unfinished line are the start of a character
-// whose other bytes have not arrived yet (in UTF-8, or else in GB18030).
+// whose other bytes have not arrived yet: in UTF-8 when the bytes before them
+// read as UTF-8 (a stray bad byte among them or not), else in GB18030.
 qsizetype incompleteTail(const QByteArray& bytes)
 {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
@@ -40,11 +41,11 @@ qsizetype incompleteTail(const QByteArray& bytes)
         if ((c & 0xC0) == 0x80)
             continue;
         const int needed = (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 1;
-        if (needed > back && IsValidUtf8(bytes.left(n - back)))
+        if (needed > back && IsMostlyUtf8(bytes.left(n - back)))
             return back;
         break;
     }
-    if (IsValidUtf8(bytes))
+    if (IsMostlyUtf8(bytes))
         return 0;
     // GB18030: two bytes (lead, trail) or four (lead, digit, lead, digit).
     qsizetype i = 0;

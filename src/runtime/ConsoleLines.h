@@ -6,9 +6,10 @@
 #include <QStringList>
 
 // Turns the child's output bytes into complete lines of text. Each line is
-// decoded on its own, as UTF-8 when its bytes are valid UTF-8 and as GB18030
-// otherwise, so a character split between two reads is never broken and a
-// server that mixes encodings costs at most the lines that are mixed.
+// decoded on its own, in the form DetectTextForm gives its bytes (UTF-8, with
+// a stray byte replaced, or GB18030), so a character split between two reads
+// is never broken and a server that mixes encodings costs at most the lines
+// that are mixed.
 //
 // A line is kept until it ends, however long the server pauses in it. Its first
 // kMaxLineBytes bytes are kept (appended in place, never copied again); the rest

@@ -2,6 +2,7 @@
 // through the real window against a local notice service.
 #include "app/Notices.h"
 
+#include "support/NestedJson.h"
 #include "support/WebWindowFixture.h"
 
 #include "gui/widgets/PictureBox.h"
@@ -124,6 +125,9 @@ TEST_F(NoticesTest, AFailedAskShowsTheEmptyCaptionAndTheNextVisitAsksAgain)
         {"server error", 500, good, LocalHttpServer::Shape::Normal, false},
         {"not JSON", 200, "<html>busy</html>", LocalHttpServer::Shape::Normal, false},
         {"cut short", 200, good, LocalHttpServer::Shape::Truncated, false},
+        {"nested a hundred thousand levels deep", 200,
+         R"({"textlist":[{"text":)" + NestedJsonArrays(100000) + R"(,"url":"https://a/","exptime":99999999999}]})",
+         LocalHttpServer::Shape::Normal, false},
         {"no current notice", 200, noticeList({notice("x", "https://a.example/", inSeconds(-1))}),
          LocalHttpServer::Shape::Normal, true},
     };

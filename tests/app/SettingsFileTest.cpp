@@ -46,6 +46,7 @@ TEST_F(SettingsFileTest, EachTextFormIsShownAndWrittenByItsRule)
     const QByteArray gbkComment = "; " + WideToText(u"启动器设置"_s, kCodePageGbk) + "\r\n";
     const QByteArray gbkLines = WideToText(QString::fromUtf8(utf8Lines), kCodePageGbk);
     const QByteArray random = RandomBytes(4096, 2024);
+    const QByteArray stray = u"[Window]\r\nFirsttime=false\r\nSubtitle=中文测试\r\n"_s.toUtf8();
     struct Case {
         const char* name;
         QByteArray file;
@@ -55,6 +56,10 @@ TEST_F(SettingsFileTest, EachTextFormIsShownAndWrittenByItsRule)
     const Case cases[] = {
         {"UTF-8 with one bad byte in a comment", "; settings \xFF\r\n" + utf8Lines, SubtitleWindowTitle(u"我的服务器"_s),
          "; settings \xFF\r\n" + utf8Lines + u"OpenRun=真\r\n"_s.toUtf8()},
+        // The stray byte and the letter after it make a GBK character, and the
+        // whole file valid GB18030; it stays UTF-8.
+        {"UTF-8 with a stray byte that pairs in GBK", "; comment \xB0x here\r\n" + stray,
+         SubtitleWindowTitle(u"中文测试"_s), "; comment \xB0x here\r\n" + stray + u"OpenRun=真\r\n"_s.toUtf8()},
         {"GBK", gbkComment + gbkLines, SubtitleWindowTitle(u"我的服务器"_s),
          gbkComment + gbkLines + WideToText(u"OpenRun=真\r\n"_s, kCodePageGbk)},
         {"random bytes", random, DefaultWindowTitle(), QByteArray()},

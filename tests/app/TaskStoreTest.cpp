@@ -2,6 +2,7 @@
 // refused when damaged.
 #include "app/TaskFile.h"
 
+#include "support/NestedJson.h"
 #include "support/TaskFixture.h"
 
 #include "forms/WindowDefinitions.h"
@@ -176,9 +177,12 @@ TEST_F(TaskStoreTest, DamagedFileIsReportedAndKeptUntilTheListChanges)
         "[{\"id\":1,\"timer\":60,",
         "{\"tasks\":[]}",
         "\xff\xfe\x00garbage",
+        // a good task beside a value nested a hundred thousand levels deep
+        R"([{"id":1,"timer":60,"type":"say a","pause":"25","disposable":"假","note":)" + NestedJsonArrays(100000)
+            + "}]",
     };
     for (const QByteArray& bytes : damaged) {
-        SCOPED_TRACE(bytes.toStdString());
+        SCOPED_TRACE(bytes.left(80).toStdString());
         writeTaskFile(bytes);
         gui::Form& f = startOnTaskPage();
         EXPECT_EQ(list()->rowCount(), 0);

@@ -2,6 +2,7 @@
 // greeting, the balloon and the dashboard for each outcome, and the log box.
 #include "app/UpdateCheck.h"
 
+#include "support/NestedJson.h"
 #include "support/WebWindowFixture.h"
 
 #include "desktop/LogonUserName.h"
@@ -114,6 +115,10 @@ TEST_F(UpdateCheckTest, NoUsableReplyShowsTheFailureAndKeepsOnlyTheOwnVersion)
         {"no version", 200, R"({"data":{"name":"x"}})", LocalHttpServer::Shape::Normal},
         {"cut short", 200, good, LocalHttpServer::Shape::Truncated},
         {"empty body", 200, "", LocalHttpServer::Shape::Normal},
+        {"version nested a hundred thousand levels deep", 200,
+         versionReply("1.1.3").replace(R"("1.1.3")", NestedJsonArrays(100000)), LocalHttpServer::Shape::Normal},
+        {"update log nested a hundred thousand levels deep", 200,
+         versionReply("1.1.3", R"("add":["a1",)" + NestedJsonArrays(100000) + "]"), LocalHttpServer::Shape::Normal},
     };
     const QString failure = u"无法与更新服务器通信,请尝试访问 "_s + QString::fromUtf8(maker::kSite) + u" 下载更新"_s;
     const auto expectFailure = [&] {

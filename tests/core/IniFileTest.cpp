@@ -274,8 +274,8 @@ TEST_F(IniFileTest, GbkFileReadsAndKeepsItsEncodingOnRewrite)
     EXPECT_EQ(str(ini.read(QStringLiteral("Window"), QStringLiteral("Top"))), str(u8(u8"假")));
 }
 
-// A UTF-8 file with one stray byte, a GBK file and random bytes: what each
-// reads as, and what a write leaves in the file.
+// UTF-8 files with a stray byte, GBK files and random bytes: what each reads
+// as, and what a write leaves in the file.
 TEST_F(IniFileTest, EachTextFormReadsAndIsWrittenByItsOwnRule)
 {
     const QByteArray subtitleUtf8 = u8(u8"我的服务器");
@@ -296,6 +296,15 @@ TEST_F(IniFileTest, EachTextFormReadsAndIsWrittenByItsOwnRule)
          "[Window]\r\nSubtitle=" + subtitleUtf8 + "\xFF\r\nTop=x\r\n",
          QStringLiteral(u"我的服务器\uFFFD"),
          "[Window]\r\nSubtitle=" + subtitleUtf8 + "\xFF\r\nTop=" + u8(u8"真") + "\r\n"},
+        // "\xB0x" is a GBK character, and the whole file valid GB18030.
+        {"UTF-8 with a stray byte that pairs in GBK",
+         "; comment \xB0x here\r\n[Window]\r\nSubtitle=" + u8(u8"中文测试") + "\r\n",
+         QStringLiteral(u"中文测试"),
+         "; comment \xB0x here\r\n[Window]\r\nSubtitle=" + u8(u8"中文测试") + "\r\nTop=" + u8(u8"真") + "\r\n"},
+        {"a short GBK file whose pairs happen to be UTF-8 characters",
+         "[Window]\r\nSubtitle=" + WideToText(QStringLiteral(u"目录结构图"), kCodePageGbk) + "\r\n",
+         QStringLiteral(u"目录结构图"),
+         "[Window]\r\nSubtitle=" + WideToText(QStringLiteral(u"目录结构图"), kCodePageGbk) + "\r\nTop=\xD5\xE6\r\n"},
         {"GBK", "; \xD5\xE6\r\n[Window]\r\nSubtitle=" + subtitleGbk + "\r\n",
          QStringLiteral(u"我的服务器"),
          "; \xD5\xE6\r\n[Window]\r\nSubtitle=" + subtitleGbk + "\r\nTop=\xD5\xE6\r\n"},

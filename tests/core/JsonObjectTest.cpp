@@ -1,6 +1,7 @@
 #include "core/JsonObject.h"
 
 #include "runtime/QtPrinters.h"
+#include "support/NestedJson.h"
 
 #include <gtest/gtest.h>
 
@@ -426,6 +427,73 @@ TEST(JsonObjectTest, CopyJsonSharesTheDocumentUntilANewParse)
     EXPECT_EQ(json.SerialiseJson(), Q("{}"));
     shared.CreateScriptJson();
     EXPECT_EQ(shared.SerialiseJson(), Q("{}"));
+}
+
+QString NestedArrays(int depth)
+{
+    return QString::fromLatin1(NestedJsonArrays(depth));
+}
+
+// Objects nested depth levels deep: {"a":{"a":1}} is two levels.
+QString NestedObjects(int depth)
+{
+    return Q(R"({"a":)").repeated(depth - 1) + Q(R"({"a":1})") + QString(depth - 1, u'}');
+}
+
+TEST(JsonObjectTest, EveryWalkWorksOnTheDeepestNestingThatIsRead)
+{
+    for (const QString& text : {NestedArrays(kMaxJsonDepth), NestedObjects(kMaxJsonDepth)}) {
+        SCOPED_TRACE(text.left(8).toStdString());
+        JsonObject json;
+        ASSERT_TRUE(json.ParseJson(text));
+        EXPECT_EQ(json.SerialiseJson(), text);
+        EXPECT_EQ(json.GetJsonMemberJson(), text);
+        const bool arrays = text.startsWith(u'[');
+        EXPECT_EQ(json.GetJsonMemberText(), arrays ? Q("1") : Q("[object Object]"));
+        QStringList values;
+        EXPECT_EQ(json.ListJsonNodeValues(values, QString(), true), 1);
+        const JsonObject copy = json.GetJsonMemberObject();
+        EXPECT_EQ(copy.SerialiseJson(), text);
+        // Merging walks both values.
+        JsonObject merged = json;
+        EXPECT_TRUE(merged.SetJsonMember(QString(), text, true));
+        EXPECT_EQ(merged.SerialiseJson(), text);
+    }
+}
+
+TEST(JsonObjectTest, TextsNestedDeeperAreRefusedLikeTextsThatAreNoJson)
+{
+    const QString texts[] = {
+        NestedArrays(kMaxJsonDepth + 1),
+        NestedObjects(kMaxJsonDepth + 1),
+        NestedArrays(100000),
+        NestedObjects(100000),
+        // deep inside a document that is otherwise ordinary
+        Q(R"({"textlist":[{"text":)") + NestedArrays(100000) + Q(R"(,"url":"https://a/","exptime":99999999999}]})"),
+    };
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.left(24).toStdString());
+        JsonObject json = Parsed(R"({"old":1})");
+        EXPECT_FALSE(json.ParseJson(text));
+        EXPECT_EQ(json.GetJsonMemberType(), 0);
+        EXPECT_EQ(json.SerialiseJson(), Q("null"));
+
+        // A value is refused the same way, and the document stays as it was.
+        json = Parsed(R"({"old":1,"list":[]})");
+        EXPECT_FALSE(json.SetJsonMember(Q("old"), text, true));
+        EXPECT_FALSE(json.SetJsonMember(QString(), text, true));
+        EXPECT_FALSE(json.SetJsonMemberExpression(Q("old"), text));
+        EXPECT_FALSE(json.AppendJsonArrayItem(text, Q("list"), true));
+        EXPECT_FALSE(json.SetJsonArrayItem(0, Q("list"), text, true));
+        EXPECT_EQ(json.SerialiseJson(), Q(R"({"old":1,"list":[]})"));
+    }
+    // Brackets inside a text are no nesting.
+    const QString brackets = QString(100000, u'[') + QString(100000, u'{');
+    JsonObject json;
+    ASSERT_TRUE(json.ParseJson(u'"' + brackets + u'"'));
+    EXPECT_EQ(json.GetJsonMemberText(), brackets);
+    ASSERT_TRUE(json.ParseJson(Q(R"({"a":"\")") + brackets + Q(R"("})")));
+    EXPECT_EQ(json.GetJsonMemberText(Q("a")), u'"' + brackets);
 }
 
 TEST(JsonObjectTest, ListsNodeValuesInOrder)

@@ -87,17 +87,20 @@ TEST(TextEncoding, StrictUtf8Validation)
 } // namespace
 
 namespace {
-// The one rule for files and server lines: UTF-8, else GB18030 when the bytes
-// are GB18030 as a whole, else UTF-8 with only the bad bytes replaced.
+// Bytes, the form they are read in, and the text they read as.
+struct DecodingCase {
+    const char* name;
+    QByteArray bytes;
+    TextForm form;
+    QString text;
+};
+
+// The one rule for files and server lines: UTF-8; else GB18030 when the bytes
+// are GB18030 as a whole (and not mostly UTF-8, see the next test); else
+// UTF-8 with only the bad bytes replaced.
 TEST(TextEncoding, DecodingRuleForTheThreeForms)
 {
-    struct Case {
-        const char* name;
-        QByteArray bytes;
-        TextForm form;
-        QString text;
-    };
-    const Case cases[] = {
+    const DecodingCase cases[] = {
         {"UTF-8", kNiHaoUtf8, TextForm::Utf8, u"你好"_s},
         {"GBK", kNiHaoGbk, TextForm::Gb18030, u"你好"_s},
         {"GB18030 four-byte character", QByteArray::fromHex("81308130"), TextForm::Gb18030, u"\u0080"_s},
@@ -106,7 +109,7 @@ TEST(TextEncoding, DecodingRuleForTheThreeForms)
         {"GBK cut short", kNiHaoGbk.left(3), TextForm::Utf8WithBadBytes, u"\uFFFD\uFFFD\uFFFD"_s},
         {"a byte GB18030 does not define", "ab\x80", TextForm::Utf8WithBadBytes, u"ab\uFFFD"_s},
     };
-    for (const Case& c : cases) {
+    for (const DecodingCase& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(DetectTextForm(c.bytes), c.form);
         EXPECT_EQ(DecodeUtf8OrGbk(c.bytes), c.text);
@@ -115,6 +118,64 @@ TEST(TextEncoding, DecodingRuleForTheThreeForms)
     }
     EXPECT_EQ(EncodeText(u"你好"_s, TextForm::Gb18030), kNiHaoGbk);
     EXPECT_EQ(EncodeText(u"你好"_s, TextForm::Utf8WithBadBytes), kNiHaoUtf8);
+}
+
+// Files and lines that are UTF-8 but for a stray byte or a few, beside files
+// that the Windows program wrote in GBK. Each stray byte below pairs with
+// what follows it into a GBK character, so most of these are valid GB18030
+// as a whole; they are UTF-8 all the same, each bad byte read as a
+// replacement character. Real GBK text read as UTF-8 fails on most of its
+// sequences, short texts included, and stays GBK.
+TEST(TextEncoding, AStrayByteInUtf8TextNeverMakesItGbk)
+{
+    const auto utf8 = [](const QString& text) { return text.toUtf8(); };
+    const auto gbk = [](const QString& text) { return WideToText(text, kCodePageGbk); };
+    const QString cut = QString(QChar::ReplacementCharacter);
+    const DecodingCase cases[] = {
+        {"a lone trail byte before a letter", "; comment \xB0x here\r\n[Window]\r\nSubtitle=" + utf8(u"中文测试"_s),
+         TextForm::Utf8WithBadBytes, u"; comment "_s + cut + u"x here\r\n[Window]\r\nSubtitle=中文测试"_s},
+        {"a lead byte before a letter", "; \xE4x\r\nSubtitle=" + utf8(u"中文测试"_s), TextForm::Utf8WithBadBytes,
+         u"; "_s + cut + u"x\r\nSubtitle=中文测试"_s},
+        {"a Windows-1252 letter", "; caf\xE9s\r\nSubtitle=" + utf8(u"中文测试"_s), TextForm::Utf8WithBadBytes,
+         u"; caf"_s + cut + u"s\r\nSubtitle=中文测试"_s},
+        {"a stray byte right before Chinese", "Subtitle=\xB0" + utf8(u"中文测试中"_s), TextForm::Utf8WithBadBytes,
+         u"Subtitle="_s + cut + u"中文测试中"_s},
+        {"a stray byte at the end", "Subtitle=" + utf8(u"中文测试"_s) + "\xB0x", TextForm::Utf8WithBadBytes,
+         u"Subtitle=中文测试"_s + cut + u"x"_s},
+        {"a character cut short", "; " + utf8(u"中"_s).left(2) + "x\r\nSubtitle=" + utf8(u"中文测试"_s),
+         TextForm::Utf8WithBadBytes, u"; "_s + cut + cut + u"x\r\nSubtitle=中文测试"_s},
+        {"three stray bytes", "; \xB0x \xC4y\r\n; \xE9z\r\nSubtitle=" + utf8(u"欢迎来到我的世界"_s),
+         TextForm::Utf8WithBadBytes,
+         u"; "_s + cut + u"x "_s + cut + u"y\r\n; "_s + cut + u"z\r\nSubtitle=欢迎来到我的世界"_s},
+        {"two Chinese characters and one stray byte", "; \xB0x\r\nSubtitle=" + utf8(u"中文"_s),
+         TextForm::Utf8WithBadBytes, u"; "_s + cut + u"x\r\nSubtitle=中文"_s},
+        {"a byte GBK does not use", "; \xFF\r\nSubtitle=" + utf8(u"中文"_s), TextForm::Utf8WithBadBytes,
+         u"; "_s + cut + u"\r\nSubtitle=中文"_s},
+        // GBK, where pairs happen to be UTF-8 characters: two-byte ones
+        // (目录结构图), a three-byte one (版本, 查看), a four-byte form of no
+        // assigned character (打开结构).
+        {"GBK with two-byte UTF-8 forms", "Subtitle=" + gbk(u"目录结构图"_s), TextForm::Gb18030,
+         u"Subtitle=目录结构图"_s},
+        {"GBK with a three-byte UTF-8 form", "Subtitle=" + gbk(u"版本"_s), TextForm::Gb18030, u"Subtitle=版本"_s},
+        {"GBK of two characters", gbk(u"查看"_s), TextForm::Gb18030, u"查看"_s},
+        {"GBK with a four-byte UTF-8 form", "Subtitle=" + gbk(u"打开结构"_s), TextForm::Gb18030,
+         u"Subtitle=打开结构"_s},
+        {"GBK of one character", gbk(u"真"_s), TextForm::Gb18030, u"真"_s},
+        {"a GBK settings file",
+         "; " + gbk(u"设置"_s) + "\r\n[Window]\r\nSubtitle=" + gbk(u"我的服务器"_s) + "\r\nTop=" + gbk(u"真"_s),
+         TextForm::Gb18030, u"; 设置\r\n[Window]\r\nSubtitle=我的服务器\r\nTop=真"_s},
+        {"a GBK server line", gbk(u"[Server] 服务器已开启。服务器版本：1.20"_s), TextForm::Gb18030,
+         u"[Server] 服务器已开启。服务器版本：1.20"_s},
+    };
+    for (const DecodingCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(DetectTextForm(c.bytes), c.form);
+        EXPECT_EQ(IsMostlyUtf8(c.bytes), c.form != TextForm::Gb18030);
+        EXPECT_EQ(DecodeUtf8OrGbk(c.bytes), c.text);
+    }
+    // The fault these guard against: the stray byte and what follows it make
+    // the whole text valid GB18030.
+    EXPECT_TRUE(IsValidGb18030(cases[0].bytes));
 }
 
 TEST(TextEncoding, RandomBytesAndBinariesAreNoText)

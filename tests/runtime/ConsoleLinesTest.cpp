@@ -37,6 +37,16 @@ TEST(ConsoleLines, EachLineDecodedByItsOwnEncoding)
     EXPECT_EQ(lines.feed(bytes), (QStringList{u"UTF-8 行"_s, u"GBK 行"_s, u"ascii"_s}));
 }
 
+// "\xB0x" is a GBK character, and each of these lines valid GB18030 as a
+// whole; they are UTF-8 lines with one bad byte.
+TEST(ConsoleLines, AStrayByteLeavesAUtf8LineUtf8)
+{
+    ConsoleLines lines;
+    const QByteArray stray = "[Server thread/INFO]: \xB0x " + u"玩家加入游戏"_s.toUtf8() + "\n";
+    EXPECT_EQ(lines.feed(stray), QStringList{u"[Server thread/INFO]: \uFFFDx 玩家加入游戏"_s});
+    EXPECT_EQ(lines.feed(WideToText(u"玩家加入游戏\n"_s, kCodePageGbk)), QStringList{u"玩家加入游戏"_s});
+}
+
 TEST(ConsoleLines, APausedLineIsShownButKeptUntilItEnds)
 {
     ConsoleLines lines;
@@ -60,22 +70,26 @@ TEST(ConsoleLines, APauseInsideACharacterDoesNotBreakIt)
         QByteArray bytes;   // the line so far, cut inside its last character
         QByteArray rest;
         QString shownFirst;
+        QString line;
     };
     const QByteArray utf8 = u"在线玩家"_s.toUtf8();
     const QByteArray gbk = WideToText(u"在线玩家"_s, kCodePageGbk);
+    const QByteArray stray = "\xB0x " + utf8; // valid GB18030 as a whole
     const Case cases[] = {
-        {utf8.left(utf8.size() - 1), utf8.right(1) + "\n", u"在线玩"_s},
-        {utf8.left(utf8.size() - 2), utf8.right(2) + "\n", u"在线玩"_s},
-        {gbk.left(gbk.size() - 1), gbk.right(1) + "\n", u"在线玩"_s},
-        {"> ", "ok\n", u"> "_s},
+        {utf8.left(utf8.size() - 1), utf8.right(1) + "\n", u"在线玩"_s, u"在线玩家"_s},
+        {utf8.left(utf8.size() - 2), utf8.right(2) + "\n", u"在线玩"_s, u"在线玩家"_s},
+        {gbk.left(gbk.size() - 1), gbk.right(1) + "\n", u"在线玩"_s, u"在线玩家"_s},
+        {stray.left(stray.size() - 1), stray.right(1) + "\n", u"\uFFFDx 在线玩"_s, u"\uFFFDx 在线玩家"_s},
+        {"> ", "ok\n", u"> "_s, u"> ok"_s},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.line.toStdString());
         ConsoleLines lines;
         lines.feed(c.bytes);
         EXPECT_EQ(lines.partialText(), c.shownFirst);
         const QStringList rest = lines.feed(c.rest);
         ASSERT_EQ(rest.size(), 1);
-        EXPECT_EQ(rest.first(), c.bytes.startsWith(">") ? u"> ok"_s : u"在线玩家"_s);
+        EXPECT_EQ(rest.first(), c.line);
     }
 }
 } // namespace

@@ -19,6 +19,13 @@ const QByteArray kStored = R"([{"id":1,"timer":60,"type":"say a","pause":"60","d
 const QByteArray kWritten = R"([{"id":1,"timer":30,"type":"开启服务器","pause":"30","disposable":"真"}])";
 const QList<TaskRecord> kTasks{{u"1"_s, u"30"_s, u"开启服务器"_s, u"30"_s, u"真"_s}};
 
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
 QByteArray contents(const QString& path)
 {
     QFile f(path);
@@ -51,10 +58,7 @@ TEST(TaskFileTest, WritesReplaceTheFileAndKeepOnlyAnUnreadableOneAside)
         const QString path = dir.filePath(kTaskFileName);
         ForgetDamagedTaskFile();
         if (!c.before.isEmpty()) {
-            QFile f(path);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(c.before);
-            f.close();
+            writeFile(path, c.before);
             EXPECT_EQ(ReadTaskFile(path).has_value(), c.readable);
         }
         QStringList reports;
@@ -74,15 +78,26 @@ TEST(TaskFileTest, WritesReplaceTheFileAndKeepOnlyAnUnreadableOneAside)
     }
 }
 
+TEST(TaskFileTest, AStrayByteCostsAUtf8FileOneCharacter)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(kTaskFileName);
+    writeFile(path,
+              R"([{"id":1,"timer":60,"type":"say )"
+              "\xB0"
+              R"(x 你好世界","pause":"60","disposable":"假"}])");
+    const std::optional<QList<TaskRecord>> tasks = ReadTaskFile(path);
+    ASSERT_TRUE(tasks.has_value());
+    EXPECT_EQ(*tasks, (QList<TaskRecord>{{u"1"_s, u"60"_s, u"say \uFFFDx 你好世界"_s, u"60"_s, u"假"_s}}));
+}
+
 TEST(TaskFileTest, AFailedWriteIsReportedAfterTheBackup)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(kTaskFileName);
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(kDamaged);
-    f.close();
+    writeFile(path, kDamaged);
     ASSERT_FALSE(ReadTaskFile(path));
     // The damaged file goes aside; in its place stands a folder nothing can replace.
     QStringList reports;

@@ -5,6 +5,7 @@
 #include "runtime/TaskStore.h"
 
 #include "runtime/QtPrinters.h"
+#include "support/NestedJson.h"
 
 #include <gtest/gtest.h>
 
@@ -166,6 +167,12 @@ TEST(TaskRulesTest, TaskFileTextsThatAreNoTaskList)
     };
     for (const char* text : damaged)
         EXPECT_FALSE(TasksFromJson(QString::fromUtf8(text)).has_value()) << text;
+    // Nested far deeper than any task file, inside a task or around the list.
+    const QByteArray deep = NestedJsonArrays(100000);
+    EXPECT_FALSE(TasksFromJson(QString::fromUtf8(R"([{"id":1,"timer":60,"type":"a","pause":"60","disposable":"假","x":)"
+                                                 + deep + "}]"))
+                     .has_value());
+    EXPECT_FALSE(TasksFromJson(QString::fromLatin1(NestedJsonArrays(100000, "{}"))).has_value());
 
     ASSERT_TRUE(TasksFromJson(u"[]"_s).has_value());
     EXPECT_TRUE(TasksFromJson(u"[]"_s)->isEmpty());

@@ -1,5 +1,7 @@
 #include "web/NoticeList.h"
 
+#include "support/NestedJson.h"
+
 #include <gtest/gtest.h>
 
 #include <QRandomGenerator>
@@ -83,6 +85,13 @@ TEST(NoticeListTest, AReplyThatIsNoJsonGivesNothing)
     EXPECT_FALSE(ParseNoticeReply("", kNow).has_value());
     EXPECT_FALSE(ParseNoticeReply("<html><body>502 Bad Gateway</body></html>", kNow).has_value());
     EXPECT_FALSE(ParseNoticeReply(R"({"textlist":[)", kNow).has_value());
+    // Nested far deeper than any reply: refused whole, never read.
+    const QByteArray deep = NestedJsonArrays(100000);
+    EXPECT_FALSE(
+        ParseNoticeReply(R"({"textlist":[{"text":)" + deep + R"(,"url":"https://a/","exptime":99999999999}]})", kNow)
+            .has_value());
+    EXPECT_FALSE(
+        ParseNoticeReply(R"({"top":{"text":"t","url":)" + deep + R"(,"exptime":99999999999}})", kNow).has_value());
     const std::optional<NoticeReply> odd = ParseNoticeReply(R"({"textlist":"none"})", kNow);
     ASSERT_TRUE(odd.has_value());
     EXPECT_TRUE(odd->current.isEmpty());

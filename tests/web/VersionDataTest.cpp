@@ -1,5 +1,7 @@
 #include "web/VersionData.h"
 
+#include "support/NestedJson.h"
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -90,6 +92,11 @@ TEST(VersionDataTest, NoUsableReply)
     EXPECT_FALSE(ParseVersionReply(R"({"data":{"version":""}})", kLocal).has_value());
     EXPECT_FALSE(ParseVersionReply(R"({"data":{}})", kLocal).has_value());
     EXPECT_FALSE(ParseVersionReply(R"([1,2])", kLocal).has_value());
+    // Nested far deeper than any reply, in the version or in a log line: refused whole.
+    const QByteArray deep = NestedJsonArrays(100000);
+    EXPECT_FALSE(ParseVersionReply(R"({"data":{"version":)" + deep + "}}", kLocal).has_value());
+    EXPECT_FALSE(ParseVersionReply(R"({"data":{"version":"1.1.3"},"updatelog":{"add":["a",)" + deep + "]}}", kLocal)
+                     .has_value());
 }
 
 TEST(VersionDataTest, GreetingAndLogBox)
