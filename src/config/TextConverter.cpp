@@ -1,6 +1,6 @@
 #include "config/TextConverter.h"
 
-#include "core/HexDigits.h"
+#include "platform/ScriptControl.h"
 
 using namespace Qt::StringLiterals;
 
@@ -10,63 +10,139 @@ constexpr QStringView kLineBreakPlaceholder = u"{$}";
 // Stands for the apostrophe in both directions.
 constexpr QChar kApostropheStandIn = u'’';
 
-void appendHex(QString& out, int value, int digits)
+const QString kTrailingBackslash = u"转换失败:原始内容末尾的 \\ 后缺少字符"_s;
+const QString kUnreadableEscape = u"转换失败:原始内容中有无法读取的 \\ 转义"_s;
+const QString kEngineFailed = u"转换失败:脚本引擎未能完成转换"_s;
+
+bool isOctalDigit(QChar c)
 {
-    static constexpr char16_t kDigits[] = u"0123456789ABCDEF";
-    for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4)
-        out += QChar(kDigits[(value >> shift) & 0xF]);
+    return c >= u'0' && c <= u'7';
 }
 
-bool staysUnescaped(char16_t u)
+// What a line break typed in the text (a CR or LF that no backslash joins to
+// the next line) stands for: the literal takes none raw, so the script's
+// engine would refuse the text; here it is kept as typed, or in the unescape
+// direction made the placeholder, so that it comes back as CR LF.
+enum class TypedLineBreaks {
+    Kept,
+    AsPlaceholder,
+};
+
+// What the character stands for inside the literal when the engine would not
+// take it raw: a typed line break, or U+2028 and U+2029, which newer editions
+// of the language take raw but this engine does not; empty for any other.
+QString rawCharacterEscape(QChar c, TypedLineBreaks lineBreaks)
 {
-    return (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9')
-        || QStringView(u"@*_+-./").contains(QChar(u));
+    switch (c.unicode()) {
+    case u'\r':
+    case u'\n':
+        if (lineBreaks == TypedLineBreaks::AsPlaceholder)
+            return kLineBreakPlaceholder.toString();
+        return c == u'\r' ? u"\\r"_s : u"\\n"_s;
+    case u'\u2028': return u"\\u2028"_s;
+    case u'\u2029': return u"\\u2029"_s;
+    default: return QString();
+    }
 }
 
-QString escapeUnits(QStringView text)
+// A character as \xHH. A rewritten escape still starts with its backslash, so
+// that it never completes an unfinished escape before it (\x4\8 stays wrong).
+QString hexEscape(int value)
 {
-    QString out;
-    out.reserve(text.size() * 3);
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (staysUnescaped(u)) {
-            out += c;
-        } else if (u < 256) {
-            out += u'%';
-            appendHex(out, u, 2);
+    return u"\\x"_s + QString::number(value, 16).rightJustified(2, u'0');
+}
+
+// The body read as the inside of a single-quoted string literal, by the
+// engine. The engine is handed a program that is nothing but one such
+// literal: a bare apostrophe, which would end it early, and a backslash at the
+// very end, which would hide its closing quote, are refused here, so no text
+// can reach past the literal and run. Every escape goes to the engine as
+// written except those it reads otherwise than the language's web form does:
+// the legacy octal escapes (\0 to \377) and \8 and \9 (the digit itself), all
+// handed on as \xHH.
+TextConversionResult readLiteral(ScriptControl& script, const QString& body, TypedLineBreaks lineBreaks)
+{
+    QString program = u"'"_s;
+    program.reserve(body.size() + 2);
+    for (qsizetype i = 0; i < body.size(); ++i) {
+        const QChar c = body.at(i);
+        if (c == u'\'') // never from a conversion: both directions stand it in first
+            return {QString(), kUnreadableEscape};
+        if (c != u'\\') {
+            const QString stands = rawCharacterEscape(c, lineBreaks);
+            if (stands.isEmpty())
+                program += c;
+            else
+                program += stands;
+            continue;
+        }
+        if (i + 1 == body.size())
+            return {QString(), kTrailingBackslash};
+        const QChar next = body.at(++i);
+        if (isOctalDigit(next)) {
+            // Up to three digits from 0 to 3, up to two from 4 to 7: at most \377.
+            int value = next.digitValue();
+            const int longest = next <= u'3' ? 3 : 2;
+            for (int digits = 1; digits < longest && i + 1 < body.size() && isOctalDigit(body.at(i + 1)); ++digits)
+                value = value * 8 + body.at(++i).digitValue();
+            program += hexEscape(value);
+        } else if (next == u'8' || next == u'9') {
+            program += hexEscape(next.unicode());
         } else {
-            out += u"\\u"_s;
-            appendHex(out, u, 4);
+            // A backslash before a CR LF joins the lines: the pair goes on whole.
+            program += u'\\';
+            program += next;
+            if (next == u'\r' && i + 1 < body.size() && body.at(i + 1) == u'\n')
+                program += body.at(++i);
         }
     }
-    return out;
+    program += u'\'';
+    const std::optional<QString> value = script.evaluate(program);
+    if (!value)
+        return {QString(), kUnreadableEscape};
+    return {*value, QString()};
 }
 
-QString unescapeUnits(QStringView text)
+// The engine's function `name` (escape or unescape) of the literal's value.
+TextConversionResult runOnLiteral(const QString& name, const QString& body, TypedLineBreaks lineBreaks)
 {
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c == u'%') {
-            if (i + 1 < text.size() && text.at(i + 1) == u'u') {
-                const int unit = HexValueAt(text, i + 2, 4);
-                if (unit >= 0) {
-                    out += QChar(char16_t(unit));
-                    i += 5;
-                    continue;
-                }
-            }
-            const int unit = HexValueAt(text, i + 1, 2);
-            if (unit >= 0) {
-                out += QChar(char16_t(unit));
-                i += 2;
-                continue;
-            }
-        }
-        out += c;
-    }
-    return out;
+    ScriptControl script;
+    const TextConversionResult read = readLiteral(script, body, lineBreaks);
+    if (!read.error.isEmpty())
+        return read;
+    const std::optional<QString> result = script.call(name, read.text);
+    if (!result)
+        return {QString(), kEngineFailed};
+    return {*result, QString()};
+}
+
+TextConversionResult escapeText(const QString& text)
+{
+    TextConversionResult result =
+        runOnLiteral(u"escape"_s, QString(text).replace(u'\'', kApostropheStandIn), TypedLineBreaks::Kept);
+    result.text.replace(u"%u"_s, u"\\u"_s);
+    return result;
+}
+
+TextConversionResult unescapeText(const QString& text)
+{
+    QString prepared = text;
+    prepared.replace(u"\r\n"_s, kLineBreakPlaceholder.toString());
+    if (prepared.startsWith(u'\r'))
+        prepared.remove(0, 1);
+    prepared.replace(u"\\u"_s, u"%u"_s);
+    prepared.replace(u'\'', kApostropheStandIn);
+    TextConversionResult result = runOnLiteral(u"unescape"_s, prepared, TypedLineBreaks::AsPlaceholder);
+    result.text.replace(kApostropheStandIn, u'\'');
+    result.text.replace(kLineBreakPlaceholder.toString(), u"\r\n"_s);
+    return result;
+}
+
+std::optional<QString> textOf(const TextConversionResult& result)
+{
+    if (!result.error.isEmpty())
+        return std::nullopt;
+    return result.text;
 }
 } // namespace
 
@@ -84,64 +160,21 @@ std::optional<TextConversion> TextConversionOfItem(int item)
 
 std::optional<QString> ReadQuotedLiteralBody(const QString& body)
 {
-    QString out;
-    out.reserve(body.size());
-    for (qsizetype i = 0; i < body.size(); ++i) {
-        const QChar c = body.at(i);
-        if (c != u'\\') {
-            out += c;
-            continue;
-        }
-        if (i + 1 >= body.size())
-            return std::nullopt;
-        const QChar next = body.at(++i);
-        if (next == u'n') {
-            out += u'\n';
-        } else if (next == u't') {
-            out += u'\t';
-        } else if (next == u'x' && HexValueAt(body, i + 1, 2) >= 0) {
-            out += QChar(char16_t(HexValueAt(body, i + 1, 2)));
-            i += 2;
-        } else if (next == u'u' && HexValueAt(body, i + 1, 4) >= 0) {
-            out += QChar(char16_t(HexValueAt(body, i + 1, 4)));
-            i += 4;
-        } else {
-            out += next;
-        }
-    }
-    return out;
+    ScriptControl script;
+    return textOf(readLiteral(script, body, TypedLineBreaks::Kept));
 }
 
 std::optional<QString> EscapeTextAsUnicode(const QString& text)
 {
-    const std::optional<QString> read = ReadQuotedLiteralBody(QString(text).replace(u'\'', kApostropheStandIn));
-    if (!read)
-        return std::nullopt;
-    return escapeUnits(*read);
+    return textOf(escapeText(text));
 }
 
 std::optional<QString> UnescapeUnicodeText(const QString& text)
 {
-    QString prepared = text;
-    prepared.replace(u"\r\n"_s, kLineBreakPlaceholder.toString());
-    prepared.replace(u'\r', kLineBreakPlaceholder.toString());
-    prepared.replace(u'\n', kLineBreakPlaceholder.toString());
-    prepared.replace(u"\\u"_s, u"%u"_s);
-    prepared.replace(u'\'', kApostropheStandIn);
-    const std::optional<QString> read = ReadQuotedLiteralBody(prepared);
-    if (!read)
-        return std::nullopt;
-    QString result = unescapeUnits(*read);
-    result.replace(kApostropheStandIn, u'\'');
-    result.replace(kLineBreakPlaceholder.toString(), u"\r\n"_s);
-    return result;
+    return textOf(unescapeText(text));
 }
 
 TextConversionResult ConvertTextEncoding(TextConversion direction, const QString& source)
 {
-    const std::optional<QString> result =
-        direction == TextConversion::Escape ? EscapeTextAsUnicode(source) : UnescapeUnicodeText(source);
-    if (!result)
-        return {QString(), u"转换失败:原始内容末尾的 \\ 后缺少字符"_s};
-    return {*result, QString()};
+    return direction == TextConversion::Escape ? escapeText(source) : unescapeText(source);
 }

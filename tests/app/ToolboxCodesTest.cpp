@@ -267,6 +267,8 @@ TEST_F(ToolboxCodesTest, ConvertsInTheChosenDirectionAndCopiesTheResult)
         {0, u"§c"_s, u"%A7c"_s},
         {1, u"\\u4e2d%41"_s, u"中A"_s},
         {1, u"it’s %zz"_s, u"it's %zz"_s},
+        {0, u"\\101\\r"_s, u"A%0D"_s},
+        {1, u"\\101%u4e2d"_s, u"A中"_s},
     };
     for (const Case& c : cases) {
         convert(c.source, c.direction);
