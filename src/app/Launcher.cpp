@@ -1,6 +1,8 @@
 #include "app/Launcher.h"
 
+#include "app/GlobalObjects.h"
 #include "app/Handlers.h"
+#include "app/MainWindowPages.h"
 #include "forms/WindowDefinitions.h"
 #include "gui/EventRegistry.h"
 #include "gui/Form.h"
@@ -15,6 +17,7 @@ namespace app {
 namespace {
 std::unique_ptr<gui::EventRegistry> g_registry;
 std::unique_ptr<gui::Form> g_mainForm;
+std::unique_ptr<MainWindowPages> g_pages;
 } // namespace
 
 gui::EventRegistry& registry()
@@ -29,13 +32,23 @@ gui::Form* mainForm()
     return g_mainForm.get();
 }
 
+MainWindowPages* pages()
+{
+    return g_pages.get();
+}
+
 gui::Form* LoadMainWindow()
 {
     UnloadMainWindow();
     g_registry = std::make_unique<gui::EventRegistry>();
     InstallAllHandlers(*g_registry);
+    // The pages bind their handlers before the window is built from the registry.
+    if (GlobalObjects* objects = Globals())
+        g_pages = std::make_unique<MainWindowPages>(*g_registry, *objects);
     g_mainForm = std::make_unique<gui::Form>(forms::mainWindowDefinition(), *g_registry);
     gui::Form* form = g_mainForm.get();
+    if (g_pages)
+        g_pages->attach(*form);
     // Closing the main window (once its close guard allowed it) ends the message loop.
     // The exit is bound to the window's form: a window unloaded before the
     // queued exit is delivered ends nothing.
@@ -52,6 +65,7 @@ void UnloadMainWindow()
     if (g_mainForm)
         g_mainForm->fireDestroying();
     g_mainForm.reset();
+    g_pages.reset();
 }
 
 } // namespace app

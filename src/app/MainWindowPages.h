@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+
+struct GlobalObjects;
+
+namespace gui {
+class EventRegistry;
+class Form;
+} // namespace gui
+
+// The pages of the main window as objects, built with the window from the
+// models they show. Each page binds its own member handlers into the window's
+// registry when it is built, and is given the window once it exists
+// (attach), before the window's "created" event: a page shows its models from
+// their signals and never reaches another page or a unit of another page.
+//
+// A page class keeps the window it was attached to and the models it was
+// built with; it keeps no state of the program (that lives in the models).
+class MainWindowPages {
+public:
+    MainWindowPages(gui::EventRegistry& registry, GlobalObjects& objects);
+    ~MainWindowPages();
+    MainWindowPages(const MainWindowPages&) = delete;
+    MainWindowPages& operator=(const MainWindowPages&) = delete;
+
+    void attach(gui::Form& form);
+
+    // The pages, one member each (added as the pages become objects).
+};
+
+namespace app {
+// The pages of the main window; nullptr while there is none.
+MainWindowPages* pages();
+} // namespace app
