@@ -2,6 +2,9 @@
 
 #include <memory>
 
+class DashboardTiles;
+class ModuleListPage;
+class PlayerListPage;
 struct GlobalObjects;
 
 namespace gui {
@@ -27,6 +30,10 @@ public:
     void attach(gui::Form& form);
 
     // The pages, one member each (added as the pages become objects).
+    std::unique_ptr<ModuleListPage> pluginList;
+    std::unique_ptr<ModuleListPage> modList;
+    std::unique_ptr<PlayerListPage> playerList;
+    std::unique_ptr<DashboardTiles> dashboardTiles;
 };
 
 namespace app {
