@@ -1,6 +1,5 @@
 #include "app/PlayerList.h"
 
-#include "app/Launcher.h"
 #include "app/MainWindowPages.h"
 #include "app/PlayerListPage.h"
 #include "forms/MainWindowUnits.h"
@@ -27,18 +26,14 @@ void TogglePlayerList()
         p->playerList->toggle();
 }
 
-void FollowConsoleScroll()
+void FollowConsoleScroll(gui::Form& form)
 {
-    gui::Form* f = app::mainForm();
-    if (f && (*f)[kFollowScrollBox]->isChecked())
-        (*f)[kConsoleBox]->scrollToEnd();
+    if (form[kFollowScrollBox]->isChecked())
+        form[kConsoleBox]->scrollToEnd();
 }
 
 void InstallConsoleHandlers(gui::EventRegistry& r)
 {
-    r.on(kConsoleBox, ev::Changed, [] { FollowConsoleScroll(); });
-    r.on(kColouringBox, ev::Click, [] {
-        if (gui::Form* f = app::mainForm())
-            RebuildConsoleKeywordStyles((*f)[kColouringBox]->isChecked());
-    });
+    r.on(kConsoleBox, ev::Changed, [](gui::Form& f) { FollowConsoleScroll(f); });
+    r.on(kColouringBox, ev::Click, [](gui::Form& f) { RebuildConsoleKeywordStyles(f[kColouringBox]->isChecked()); });
 }
