@@ -98,16 +98,13 @@ settle() {
     done
 }
 
-# The resource page's tab: the eighth of nine tabs along the top of the window.
+# The resource page's tab is the eighth of nine in the tab strip along the top
+# of the window; each turn of the wheel over the strip moves on one tab.
 show_resource_page() {
-    local window=$1
-    # The tab bar runs along the top edge of the page area; its tabs are about
-    # 60 pixels wide each. Keys are surer than a guessed position: the tab bar
-    # takes Ctrl+Tab to move on one page.
-    xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
-    local i
+    local window=$1 i
+    xdotool mousemove --window "$window" 40 18
     for i in 1 2 3 4 5 6 7; do
-        xdotool key --window "$window" ctrl+Tab
+        xdotool click 5
     done
 }
 

@@ -56,6 +56,9 @@ void PrepareEngine()
     if (prepared)
         return;
     prepared = true;
+    // The view draws the engine's pages with OpenGL, whose compiled shaders Qt
+    // would keep in the user's cache folder: nothing of the page's is kept.
+    QCoreApplication::setAttribute(Qt::AA_DisableShaderDiskCache);
     g_previousFilter = QLoggingCategory::installFilter(FilterEngineCategories);
     InstallEngineTranslations();
 }
