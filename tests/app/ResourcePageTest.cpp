@@ -3,6 +3,7 @@
 #include "app/Notices.h"
 
 #include "support/ResourceSite.h"
+#include "support/ScopedEnvironment.h"
 #include "support/WebWindowFixture.h"
 
 #include "gui/WebEngineLibrary.h"
@@ -15,6 +16,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -205,8 +207,9 @@ TEST_F(ResourcePageTest, WithoutTheEngineLibraryThePageSaysSoAndLinksTheSite)
 }
 
 // Page 7 on a real X server with the real mouse (CTest's test
-// "RealMouse.UnderXvfb"); with LAUNCHER_SHOTS_DIR set the window is saved there
-// as resource-page.png.
+// "RealMouse.UnderXvfb", where it is the first to start the engine, which draws
+// with OpenGL there); with LAUNCHER_SHOTS_DIR set the window is saved there as
+// resource-page.png. The engine leaves nothing in the user's folders.
 TEST_F(ResourcePageTest, RealMouseOpensANewWindowLinkUnderXvfb)
 {
     const QString xdotool = QStandardPaths::findExecutable(u"xdotool"_s);
@@ -214,6 +217,12 @@ TEST_F(ResourcePageTest, RealMouseOpensANewWindowLinkUnderXvfb)
         ASSERT_FALSE(qEnvironmentVariableIsSet("LAUNCHER_REAL_MOUSE")) << "no xcb platform or no xdotool";
         GTEST_SKIP() << "needs an X server (xcb platform) and xdotool";
     }
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    ScopedEnvironment environment;
+    environment.set("HOME", home.path().toUtf8());
+    for (const char* folder : {"XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"})
+        environment.unset(folder);
     site::Serve(services);
     start();
     QWidget* window = form->window();
@@ -235,6 +244,8 @@ TEST_F(ResourcePageTest, RealMouseOpensANewWindowLinkUnderXvfb)
     ASSERT_FALSE(opened.isEmpty());
     EXPECT_EQ(opened.first(), services.url("/plugin.html"));
     EXPECT_EQ(viewer()->url(), services.url("/"));
+    EXPECT_TRUE(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty())
+        << QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).join(u' ').toStdString();
 
     if (const QByteArray dir = qgetenv("LAUNCHER_SHOTS_DIR"); !dir.isEmpty()) {
         QDir().mkpath(QString::fromLocal8Bit(dir));
