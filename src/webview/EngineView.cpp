@@ -109,6 +109,7 @@ void EngineView::load(const QUrl& url)
 
 void EngineView::showHtml(const QString& html)
 {
+    ownPage_ = true;
     page_->setHtml(html);
 }
 
@@ -130,6 +131,7 @@ void EngineView::onLoading(const QWebEngineLoadingInfo& info)
     switch (info.status()) {
     case QWebEngineLoadingInfo::LoadStartedStatus:
         loading_ = true;
+        ownPage_ = false;
         shownSomething_ = false;
         timedOut_ = false;
         deadline_.start();

@@ -26,6 +26,7 @@ public:
     QUrl url() const override;
     QString title() const override;
     bool isLoading() const override { return loading_; }
+    bool showsOwnPage() const override { return ownPage_; }
     void setAnswerTimeout(int milliseconds) override { deadline_.setInterval(milliseconds); }
 
 private:
@@ -43,6 +44,7 @@ private:
     // The page being loaded has replaced the one shown before it.
     bool shownSomething_ = false;
     bool timedOut_ = false;
+    bool ownPage_ = false;
 };
 
 } // namespace webview

@@ -43,6 +43,9 @@ public:
     virtual void load(const QUrl& url) = 0;
     // Shows a page of the program's own; it is no web page and never fails.
     virtual void showHtml(const QString& html) = 0;
+    // Whether the page asked for last is one of the program's own (until a
+    // web page begins to load).
+    virtual bool showsOwnPage() const = 0;
     virtual QUrl url() const = 0;
     virtual QString title() const = 0;
     virtual bool isLoading() const = 0;

@@ -65,6 +65,7 @@ TEST_F(ResourcePageTest, TheEngineStartsOnlyWhenThePageIsFirstShown)
     ASSERT_TRUE(site::WaitForTitle(viewer(), startTitle()));
     EXPECT_EQ(viewer()->url(), services.url("/"));
     EXPECT_EQ(services.requestCount("/"), 1);
+    EXPECT_FALSE(viewer()->showsOwnPage());
 
     // Coming back shows the page as it was.
     choosePage(0);
@@ -142,6 +143,7 @@ TEST_F(ResourcePageTest, WithoutAServerOrWithAnHttpErrorThePageSaysSoInChinese)
         choosePage(kResourcePage);
         ASSERT_TRUE(site::WaitForTitle(viewer(), OfflinePageTitle(c.fault))) << viewer()->title().toStdString();
         EXPECT_FALSE(viewer()->isLoading());
+        EXPECT_TRUE(viewer()->showsOwnPage());
         // The program's own page, with the address to try again.
         EXPECT_EQ(viewer()->url().scheme(), u"data"_s);
         EXPECT_TRUE(OfflinePageHtml(c.fault, c.status, services.url("/")).contains(u"重新加载"_s));
@@ -149,18 +151,31 @@ TEST_F(ResourcePageTest, WithoutAServerOrWithAnHttpErrorThePageSaysSoInChinese)
     }
 }
 
+TEST_F(ResourcePageTest, AServiceBaseThatMayNotBeFetchedFromLeavesThePageNothingToLoad)
+{
+    // Plain http only to a loopback address given as a number.
+    site::Serve(services);
+    serviceBase.pointAt(u"http://localhost:%1"_s.arg(services.url("/").port()));
+    start();
+    choosePage(kResourcePage);
+    ASSERT_TRUE(site::WaitForTitle(viewer(), OfflinePageTitle(PageFault::NoConnection)));
+    EXPECT_TRUE(roundTrip());
+    EXPECT_EQ(services.requestCount("/"), 0);
+}
+
 TEST_F(ResourcePageTest, ASlowPageDoesNotBlockTheWindow)
 {
     struct Case {
         const char* what;
         LocalHttpServer::Shape shape;
+        bool saysSo;
         QString titleAfterTheDeadline;
     };
     const QList<Case> cases = {
         // Nothing comes back: once the answer time is over the page says so.
-        {"no answer", LocalHttpServer::Shape::Silent, OfflinePageTitle(PageFault::NoAnswer)},
+        {"no answer", LocalHttpServer::Shape::Silent, true, OfflinePageTitle(PageFault::NoAnswer)},
         // Half a page comes back and then nothing: what came is kept.
-        {"half a page", LocalHttpServer::Shape::Stalled, startTitle()},
+        {"half a page", LocalHttpServer::Shape::Stalled, false, startTitle()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -186,6 +201,7 @@ TEST_F(ResourcePageTest, ASlowPageDoesNotBlockTheWindow)
         choosePage(kResourcePage);
 
         ASSERT_TRUE(QTest::qWaitFor([&] { return !viewer()->isLoading(); }, 15000));
+        EXPECT_EQ(viewer()->showsOwnPage(), c.saysSo);
         EXPECT_TRUE(site::WaitForTitle(viewer(), c.titleAfterTheDeadline)) << viewer()->title().toStdString();
         ResetGlobalObjectsForTest();
     }

@@ -61,6 +61,11 @@ bool HtmlViewer::isLoading() const
     return view_ && view_->isLoading();
 }
 
+bool HtmlViewer::showsOwnPage() const
+{
+    return view_ && view_->showsOwnPage();
+}
+
 void HtmlViewer::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);

@@ -36,10 +36,12 @@ public:
     // Whether the engine was asked for (the viewer has been shown).
     bool engineRequested() const { return engineRequested_; }
     // The page on show, its title and whether it is still loading; empty and
-    // false without the engine.
+    // false without the engine (as the two below).
     QUrl url() const;
     QString title() const;
     bool isLoading() const;
+    // Whether it shows a page of its own that says why a page is not shown.
+    bool showsOwnPage() const;
     // The message shown when the engine is missing, or nullptr.
     QLabel* fallbackMessage() const { return fallback_; }
 
