@@ -182,7 +182,8 @@ void buildConsoleStyles(GlobalObjects* g, gui::Form& f)
     RebuildConsoleKeywordStyles(f[kColouringBox]->isChecked());
 }
 
-// Server properties, tasks, the dashboard, the tip and the slogan.
+// Server properties, tasks, the dashboard, the tip and the slogan, and the
+// resource page's address.
 void fillPages(gui::Form& f)
 {
     LoadServerProperties(f);
@@ -190,6 +191,7 @@ void fillPages(gui::Form& f)
     RefreshDashboardCounts();
     RotateTips();
     PickSlogan();
+    SetUpResourcePage();
 }
 
 void startTaskCountdown(gui::Form& f)

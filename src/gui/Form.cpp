@@ -6,6 +6,7 @@
 #include "gui/Pictures.h"
 #include "gui/widgets/FileDialogUnit.h"
 #include "gui/widgets/FormWindow.h"
+#include "gui/widgets/HtmlViewer.h"
 #include "gui/widgets/Hyperlink.h"
 #include "gui/widgets/ListView.h"
 #include "gui/widgets/LogView.h"
@@ -30,7 +31,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
-#include <QTextBrowser>
 
 namespace gui {
 
@@ -227,18 +227,10 @@ QWidget* makeRichEdit(const UnitDef&, QWidget* parent)
 
 QWidget* makeHtmlViewer(const UnitDef& d, QWidget* parent)
 {
-    auto* b = new QTextBrowser(parent);
-    b->setOpenLinks(false);
-    b->setOpenExternalLinks(false);
-    // The viewer shows no remote pages here; its start page links to the
-    // address, and a click asks for it to be opened.
-    if (*d.target) {
-        const QString url = u8(d.target).toHtmlEscaped();
-        b->setHtml(QStringLiteral("<div style='margin:40px; font-size:15px;'><p><b>") + u8(d.caption).toHtmlEscaped()
-                   + QStringLiteral("</b></p><p><a href='") + url + QStringLiteral("'>") + url
-                   + QStringLiteral("</a></p></div>"));
-    }
-    return b;
+    auto* v = new HtmlViewer(parent);
+    v->setStartPage(QUrl(u8(d.target)));
+    v->setCaption(u8(d.caption));
+    return v;
 }
 
 // nullptr for the kinds that are no widget.
@@ -510,11 +502,13 @@ void Form::connectMainEvents(Unit& u)
     }
     case UnitKind::HtmlViewer:
         if (bound(ev::OpenPage))
-            connect(static_cast<QTextBrowser*>(u.widget), &QTextBrowser::anchorClicked, this, [this, n](const QUrl& url) {
-                UnitEvent e{n, ev::OpenPage};
-                e.url = url.toString();
-                dispatch(e);
-            });
+            connect(static_cast<HtmlViewer*>(u.widget), &HtmlViewer::newWindowRequested, this,
+                    [this, n](const QUrl& url, bool* refuse) {
+                        UnitEvent e{n, ev::OpenPage};
+                        e.url = url.toString();
+                        dispatch(e);
+                        *refuse = e.refuse;
+                    });
         break;
     default: break;
     }
@@ -625,7 +619,7 @@ ListView* Form::list(const QString& n) const { return widgetOf<ListView>(find(n,
 ListView* Form::tree(const QString& n) const { return widgetOf<ListView>(find(n, {UnitKind::TreeView})); }
 StatusBar* Form::statusBar(const QString& n) const { return widgetOf<StatusBar>(find(n, {UnitKind::StatusBar})); }
 LogView* Form::richEdit(const QString& n) const { return widgetOf<LogView>(find(n, {UnitKind::RichEdit})); }
-QTextBrowser* Form::html(const QString& n) const { return widgetOf<QTextBrowser>(find(n, {UnitKind::HtmlViewer})); }
+HtmlViewer* Form::html(const QString& n) const { return widgetOf<HtmlViewer>(find(n, {UnitKind::HtmlViewer})); }
 QProgressBar* Form::progress(const QString& n) const { return widgetOf<QProgressBar>(find(n, {UnitKind::ProgressBar})); }
 
 Timer* Form::timer(const QString& n) const

@@ -19,12 +19,12 @@ class QLineEdit;
 class QMenu;
 class QProgressBar;
 class QPushButton;
-class QTextBrowser;
 class QWidget;
 
 namespace gui {
 
 class FileDialogUnit;
+class HtmlViewer;
 class FormWindow;
 class Hyperlink;
 class ListView;
@@ -97,7 +97,7 @@ public:
     StatusBar* statusBar(const QString& name) const;
     Timer* timer(const QString& name) const;
     LogView* richEdit(const QString& name) const;
-    QTextBrowser* html(const QString& name) const;
+    HtmlViewer* html(const QString& name) const;
     QProgressBar* progress(const QString& name) const;
     FileDialogUnit* fileDialog(const QString& name) const;
     QMenu* popup(const QString& caption) const;
