@@ -11,6 +11,7 @@
 #include "gui/widgets/LogView.h"
 #include "gui/widgets/PictureBox.h"
 #include "gui/widgets/PictureButton.h"
+#include "gui/widgets/PressableLabel.h"
 #include "gui/widgets/StatusBar.h"
 #include "gui/widgets/TabControl.h"
 #include "gui/widgets/Timer.h"
@@ -48,6 +49,14 @@ bool hasEvent(const UnitDef& def, int number)
 bool hasCommonEvent(const UnitDef& def)
 {
     return std::any_of(def.events.begin(), def.events.end(), [](int n) { return n < 0; });
+}
+
+// A label that a click acts on offers a screen reader the press a button has.
+QLabel* newLabel(const UnitDef& d, QWidget* parent)
+{
+    if (hasEvent(d, ev::LeftDown) || hasEvent(d, ev::LeftUp))
+        return new PressableLabel(parent);
+    return new QLabel(parent);
 }
 
 // Captions use Windows line ends; labels draw "\n".
@@ -102,16 +111,18 @@ QWidget* makeGroupBox(const UnitDef& d, QWidget* parent)
 
 QWidget* makeLabel(const UnitDef& d, QWidget* parent)
 {
-    auto* l = new QLabel(displayText(d.caption), parent);
+    QLabel* l = newLabel(d, parent);
     l->setTextFormat(Qt::PlainText);
+    l->setText(displayText(d.caption));
     l->setAlignment(Qt::AlignCenter);
     return l;
 }
 
 QWidget* makeTransparentLabel(const UnitDef& d, QWidget* parent)
 {
-    auto* l = new QLabel(displayText(d.caption), parent);
+    QLabel* l = newLabel(d, parent);
     l->setTextFormat(Qt::PlainText);
+    l->setText(displayText(d.caption));
     l->setAlignment(labelAlignment(d.flags) | ((d.flags & WordWrap) ? Qt::AlignTop : Qt::Alignment()));
     if (d.flags & WordWrap) {
         l->setWordWrap(true);
@@ -436,7 +447,29 @@ void Form::setUpWidget(Unit& unit, QWidget* w)
         w->setAttribute(Qt::WA_TransparentForMouseEvents);
     if (hasCommonEvent(d))
         w->installEventFilter(this);
+    if (auto* pressable = qobject_cast<PressableLabel*>(w)) {
+        const QString name = unit.name;
+        pressable->setPress([this, name] { press(name); });
+    }
     unit.widget = w;
+}
+
+void Form::press(const QString& name)
+{
+    const Unit* u = byName_.value(name);
+    if (!u || !u->widget)
+        return;
+    // A click at the unit's middle: the left button goes down, then up, then
+    // a link opens its target.
+    for (const int number : {ev::LeftDown, ev::LeftUp}) {
+        if (!hasEvent(*u->def, number))
+            continue;
+        UnitEvent e{name, number};
+        e.position = u->widget->rect().center();
+        dispatch(e);
+    }
+    if (u->kind == UnitKind::Hyperlink)
+        static_cast<Hyperlink*>(u->widget)->follow();
 }
 
 void Form::addUnit(std::unique_ptr<Unit> unit)

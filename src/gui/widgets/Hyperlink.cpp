@@ -6,7 +6,7 @@
 
 namespace gui {
 
-Hyperlink::Hyperlink(QWidget* parent) : QLabel(parent)
+Hyperlink::Hyperlink(QWidget* parent) : PressableLabel(parent)
 {
     setCursor(Qt::PointingHandCursor);
     setTextFormat(Qt::PlainText);
@@ -22,11 +22,17 @@ void Hyperlink::setCaption(const QString& caption)
     setText(caption);
 }
 
+void Hyperlink::follow()
+{
+    if (!target_.isEmpty())
+        openExternal(QUrl(target_));
+}
+
 void Hyperlink::mousePressEvent(QMouseEvent* event)
 {
-    QLabel::mousePressEvent(event);
-    if (event->button() == Qt::LeftButton && !target_.isEmpty())
-        openExternal(QUrl(target_));
+    PressableLabel::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton)
+        follow();
 }
 
 } // namespace gui
