@@ -12,6 +12,7 @@
 #include "files/TreeListing.h"
 #include "forms/MainWindowUnits.h"
 #include "gui/EventRegistry.h"
+#include "gui/ShownText.h"
 #include "gui/Form.h"
 #include "gui/Interaction.h"
 #include "gui/Pictures.h"
@@ -118,7 +119,7 @@ void ReloadDirectoryTree(gui::Form& form)
 {
     form[forms::kDirectoryTree]->clear();
     FillDirectoryTree(form, ServerFolder(), nullptr);
-    form[forms::kFileManagerTitle]->setText(QString::fromUtf16(kDirectoryTreeCaption));
+    gui::showFittedText(form[forms::kFileManagerTitle], QString::fromUtf16(kDirectoryTreeCaption));
 }
 
 void ReloadDirectoryTree()

@@ -12,6 +12,7 @@
 #include "forms/MainWindowUnits.h"
 #include "gui/EventRegistry.h"
 #include "gui/UnitEvent.h"
+#include "gui/ShownText.h"
 #include "gui/Form.h"
 #include "gui/widgets/Hyperlink.h"
 #include "gui/widgets/StatusBar.h"
@@ -69,7 +70,7 @@ void refreshFileView(gui::Form& form)
 void ShowFileManagerView(gui::Form& form, const FileManagerView& view)
 {
     form[forms::kFileTabs]->setCurrentIndex(view.page);
-    form[forms::kFileManagerTitle]->setText(view.caption);
+    gui::showFittedText(form[forms::kFileManagerTitle], view.caption);
     setBold(form[forms::kPluginsPageLink], view.pluginLinkBold);
     setBold(form[forms::kModsPageLink], view.modLinkBold);
     setBold(form[forms::kTreePageLink], view.treeLinkBold);

@@ -4,6 +4,7 @@
 #include "config/GameRules.h"
 #include "forms/MainWindowUnits.h"
 #include "gui/EventRegistry.h"
+#include "gui/ShownText.h"
 #include "gui/Form.h"
 #include "gui/Interaction.h"
 #include "gui/UnitEvent.h"
@@ -29,7 +30,7 @@ void OnGameRuleChosen(gui::Form& f)
     const bool number = item.kind == GameRuleKind::Number;
     QLineEdit* numberBox = f[forms::kGameRuleNumberEdit];
     if (number)
-        numberBox->setText(item.numberDefault);
+        gui::showFromStart(numberBox, item.numberDefault);
     numberBox->setVisible(number);
     f[forms::kGameRuleSwitch]->setVisible(!number);
 }

@@ -4,6 +4,7 @@
 #include "app/WebServices.h"
 #include "forms/MainWindowUnits.h"
 #include "gui/EventRegistry.h"
+#include "gui/ShownText.h"
 #include "gui/Form.h"
 #include "gui/ShellOpen.h"
 #include "gui/widgets/Hyperlink.h"
@@ -38,7 +39,7 @@ void RotateTips()
 void PickSlogan()
 {
     if (gui::Form* f = app::mainForm())
-        (*f)[kSloganLabel]->setText(ChooseSlogan(*QRandomGenerator::global()));
+        gui::showFittedText((*f)[kSloganLabel], ChooseSlogan(*QRandomGenerator::global()));
 }
 
 void ShowNoticeLine()

@@ -5,6 +5,7 @@
 #include "app/Launcher.h"
 #include "forms/MainWindowUnits.h"
 #include "gui/Colour.h"
+#include "gui/ShownText.h"
 #include "gui/Form.h"
 #include "gui/widgets/StatusBar.h"
 
@@ -28,7 +29,7 @@ void SetServerStatus(gui::Form& f, const QString& caption, quint32 winColour)
     QLabel* status = f[kServerStatusLabel];
     gui::setTextColour(status, winColour);
     status->clear();
-    status->setText(caption);
+    gui::showFittedText(status, caption);
 }
 
 void SetStartControlsEnabled(gui::Form& f, bool enabled)
@@ -49,7 +50,7 @@ void SetRestartControlsIdle(gui::Form& f, bool idle)
 
 void SetCrashRestartLabel(gui::Form& f, const QString& text)
 {
-    f[kCrashRestartLabel]->setText(text);
+    gui::showFittedText(f[kCrashRestartLabel], text);
 }
 
 void ShowStatusMessage(const QString& text)

@@ -11,6 +11,7 @@
 #include "forms/WindowDefinitions.h"
 #include "gui/EventRegistry.h"
 #include "gui/ExitRoutines.h"
+#include "gui/ShownText.h"
 #include "gui/Form.h"
 #include "gui/Interaction.h"
 #include "gui/ShellOpen.h"
@@ -103,7 +104,7 @@ void CheckDownloadedFile()
         return;
     switch (session->download.verifyAndInstall()) {
     case UpdateDownload::State::Installed:
-        (*session->window)[forms::kUpdateStatusLabel]->setText(kVerifiedText);
+        gui::showFittedText((*session->window)[forms::kUpdateStatusLabel], kVerifiedText);
         AfterPause(session, &StartNewVersion);
         return;
     case UpdateDownload::State::Mismatched: {
@@ -127,7 +128,7 @@ void ShowChecking()
     if (!session)
         return;
     gui::Form& w = *session->window;
-    w[forms::kUpdateStatusLabel]->setText(kVerifyingText);
+    gui::showFittedText(w[forms::kUpdateStatusLabel], kVerifyingText);
     w[forms::kUpdateProgressBar]->setRange(0, 0);
     AfterPause(session, &CheckDownloadedFile);
 }
@@ -195,7 +196,7 @@ void OnUpdateWindowCreated()
         return;
     QWidget* window = session->window->window();
     window->setFixedSize(window->size());
-    (*session->window)[forms::kUpdateHeadingLabel]->setText(UpdateHeadingText(UpdateInfo().LatestVersion));
+    gui::showFittedText((*session->window)[forms::kUpdateHeadingLabel], UpdateHeadingText(UpdateInfo().LatestVersion));
     DownloadUpdate();
 }
 
@@ -219,7 +220,7 @@ void OnUpdateProgress(qint64 total, qint64 done, qint64, qint64)
         bar->setRange(0, 100);
         bar->setValue(view.position);
     }
-    (*session->window)[forms::kUpdateStatusLabel]->setText(view.text);
+    gui::showFittedText((*session->window)[forms::kUpdateStatusLabel], view.text);
 }
 
 void CancelUpdate()

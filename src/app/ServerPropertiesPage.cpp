@@ -7,6 +7,7 @@
 #include "config/ServerPropertiesDocument.h"
 #include "forms/MainWindowUnits.h"
 #include "gui/EventRegistry.h"
+#include "gui/ShownText.h"
 #include "gui/Form.h"
 #include "gui/UnitEvent.h"
 
@@ -89,7 +90,7 @@ void fillControl(gui::Form& f, const PropertyControl& control, const QString& va
 {
     if (control.kind == PropertyControlKind::Text) {
         if (QLineEdit* edit = editOf(f, control))
-            edit->setText(value);
+            gui::showFromStart(edit, value);
         return;
     }
     if (followsFormat(control.kind) && !format)

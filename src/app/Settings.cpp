@@ -11,6 +11,7 @@
 #include "forms/MainWindowUnits.h"
 #include "gui/EventRegistry.h"
 #include "gui/UnitEvent.h"
+#include "gui/ShownText.h"
 #include "gui/Form.h"
 #include "gui/widgets/FormWindow.h"
 #include "gui/widgets/ListView.h"
@@ -120,11 +121,11 @@ void loadCore(gui::Form& f)
 // Extra parameters, the two modes and the memory sizes.
 void loadLaunchOptions(gui::Form& f)
 {
-    f[kExtraParametersEdit]->setText(ReadSetting(setting::kCoreParameter));
+    gui::showFromStart(f[kExtraParametersEdit], ReadSetting(setting::kCoreParameter));
     f[kD64Box]->setChecked(ReadSetting(setting::kModeD64));
     f[kDfmlBox]->setChecked(ReadSetting(setting::kModeDfml));
-    f[kMaxMemoryEdit]->setText(MemoryValueFromSetting(ReadSetting(setting::kMaxMemory)));
-    f[kMinMemoryEdit]->setText(MemoryValueFromSetting(ReadSetting(setting::kMinMemory)));
+    gui::showFromStart(f[kMaxMemoryEdit], MemoryValueFromSetting(ReadSetting(setting::kMaxMemory)));
+    gui::showFromStart(f[kMinMemoryEdit], MemoryValueFromSetting(ReadSetting(setting::kMinMemory)));
 }
 
 // Exactly "G" selects G.
@@ -186,7 +187,7 @@ void loadSubtitle(gui::Form& f)
     if (subtitle.isEmpty())
         return;
     f.window()->setWindowTitle(SubtitleWindowTitle(subtitle));
-    f[kSubtitleEdit]->setText(subtitle);
+    gui::showFromStart(f[kSubtitleEdit], subtitle);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "app/Clipboard.h"
 #include "forms/MainWindowUnits.h"
 #include "gui/EventRegistry.h"
+#include "gui/ShownText.h"
 #include "gui/Form.h"
 #include "gui/widgets/StatusBar.h"
 
@@ -46,8 +47,7 @@ void ConvertTextEncoding(gui::Form& form)
         directionBox ? TextConversionOfItem(directionBox->currentIndex()) : std::nullopt;
     if (direction && source && result) {
         const TextConversionResult converted = ConvertTextEncoding(*direction, source->text());
-        result->setText(converted.text);
-        result->setCursorPosition(0);
+        gui::showFromStart(result, converted.text);
         showFailure(form, converted.error);
     }
     followResult(form);

@@ -8,6 +8,7 @@
 #include "desktop/LogonUserName.h"
 #include "forms/MainWindowUnits.h"
 #include "gui/EventRegistry.h"
+#include "gui/ShownText.h"
 #include "gui/Form.h"
 #include "gui/Interaction.h"
 #include "gui/widgets/FormWindow.h"
@@ -50,9 +51,9 @@ void ApplyUpdateCheck()
     form[forms::kUpdateLogButton]->setVisible(decision.showUpdateLogButton);
     form[forms::kVersionTileLabel]->setVisible(decision.showVersionLabel);
     if (decision.versionLabelCaption)
-        form[forms::kVersionTileLabel]->setText(*decision.versionLabelCaption);
+        gui::showFittedText(form[forms::kVersionTileLabel], *decision.versionLabelCaption);
     if (decision.officialVersionCaption)
-        form[forms::kAboutOfficialVersionLabel]->setText(*decision.officialVersionCaption);
+        gui::showFittedText(form[forms::kAboutOfficialVersionLabel], *decision.officialVersionCaption);
 }
 
 void ShowUpdateLog()

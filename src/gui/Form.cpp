@@ -4,6 +4,7 @@
 #include "gui/Fonts.h"
 #include "gui/KeyCodes.h"
 #include "gui/Pictures.h"
+#include "gui/ShownText.h"
 #include "gui/widgets/FileDialogUnit.h"
 #include "gui/widgets/FormWindow.h"
 #include "gui/widgets/Hyperlink.h"
@@ -86,8 +87,7 @@ using WidgetMaker = QWidget* (*)(const UnitDef& d, QWidget* parent);
 QWidget* makeEditBox(const UnitDef& d, QWidget* parent)
 {
     auto* e = new QLineEdit(parent);
-    e->setText(u8(d.caption));
-    e->setCursorPosition(0);
+    showFromStart(e, u8(d.caption));
     if (d.flags & Password)
         e->setEchoMode(QLineEdit::Password);
     e->setReadOnly(d.flags & ReadOnly);
@@ -193,6 +193,8 @@ QWidget* makeTabControl(const UnitDef& d, QWidget* parent)
 QWidget* makeHyperlink(const UnitDef& d, QWidget* parent)
 {
     auto* l = new Hyperlink(parent);
+    // The caption is fitted to the link's own width.
+    l->resize(d.w, d.h);
     l->setCaption(u8(d.caption));
     l->setTarget(u8(d.target));
     l->setAlignment(labelAlignment(d.flags));

@@ -1,6 +1,7 @@
 #include "gui/widgets/Hyperlink.h"
 
 #include "gui/Interaction.h"
+#include "gui/ShownText.h"
 
 #include <QMouseEvent>
 
@@ -19,7 +20,7 @@ Hyperlink::Hyperlink(QWidget* parent) : PressableLabel(parent)
 void Hyperlink::setCaption(const QString& caption)
 {
     caption_ = caption;
-    setText(caption);
+    showFittedText(this, caption);
 }
 
 void Hyperlink::follow()

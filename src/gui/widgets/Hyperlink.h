@@ -6,6 +6,7 @@ namespace gui {
 
 // A hyperlink: a caption drawn as a link. A left click opens its target address
 // (when it has one) and is reported as the common "left button pressed" event.
+// A caption that does not fit is cut and whole in the link's tool tip.
 class Hyperlink : public PressableLabel {
     Q_OBJECT
 public:
