@@ -131,7 +131,7 @@ void chooseFormat(PropertiesFormat format)
     ServerPropertiesDocument& document = SharedServerProperties();
     // The file as it stands now: the server may have rewritten it.
     if (const QString error = document.Load(); !error.isEmpty()) {
-        ShowStatusMessage(error);
+        ShowStatusWarning(error);
         return;
     }
     for (const PropertyControl& control : PropertyControls()) {
@@ -168,7 +168,7 @@ void LoadServerProperties(gui::Form& f)
     ShowServerIconState(f);
     ServerPropertiesDocument& document = SharedServerProperties();
     if (const QString error = document.Load(); !error.isEmpty()) {
-        ShowStatusMessage(error);
+        ShowStatusWarning(error);
         return;
     }
     const std::optional<PropertiesFormat> format = checkedFormat(f);
@@ -180,7 +180,7 @@ bool SaveServerProperty(const QString& key, const QString& value, int mode, cons
 {
     const QString error = SharedServerProperties().SetPropertyValue(key, value, mode, marker);
     if (!error.isEmpty())
-        ShowStatusMessage(error);
+        ShowStatusWarning(error);
     return error.isEmpty();
 }
 

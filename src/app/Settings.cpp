@@ -36,7 +36,7 @@ namespace ev = gui::ev;
 void ReportSettingStored(bool stored)
 {
     if (!stored)
-        ShowStatusMessage(kSettingNotSavedMessage);
+        ShowStatusWarning(kSettingNotSavedMessage);
 }
 
 namespace {
@@ -71,7 +71,7 @@ void checkOne(gui::RadioRef checked, gui::RadioRef unchecked)
 void reportUnusableFile()
 {
     if (!SettingsFileUsable())
-        ShowStatusMessage(kSettingsFileUnusableMessage);
+        ShowStatusWarning(kSettingsFileUnusableMessage);
 }
 
 // The directory tree's buttons, then (read again) the box that shows them.

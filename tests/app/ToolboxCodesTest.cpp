@@ -6,6 +6,7 @@
 #include "support/Accessibility.h"
 #include "support/MainWindowFixture.h"
 
+#include "app/RunControls.h"
 #include "config/StyleCodes.h"
 #include "forms/MainWindowUnits.h"
 #include "gui/Colour.h"
@@ -325,7 +326,7 @@ TEST_F(ToolboxCodesTest, TrailingBackslashShowsAMessageInsteadOfAResult)
     }
     // A message that replaced the failure's in the meantime stays.
     convert(u"\\"_s, 0);
-    (*form)[forms::kStatusBar]->setSectionText(1, u"other news"_s);
+    ShowStatusMessage(u"other news"_s);
     convert(u"ok"_s, 0);
     EXPECT_EQ(statusText(), u"other news"_s);
 }
