@@ -4,8 +4,8 @@
 #include "desktop/AboutPageTexts.h"
 #include "desktop/OsInfoObject.h"
 #include "forms/MainWindowUnits.h"
-#include "gui/ShownText.h"
 #include "gui/Form.h"
+#include "gui/ShownText.h"
 #include "web/UpdateInfo.h"
 
 #include <QLabel>

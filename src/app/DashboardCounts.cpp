@@ -7,8 +7,8 @@
 #include "core/TextEncoding.h"
 #include "gui/Fonts.h"
 #include "forms/MainWindowUnits.h"
-#include "gui/ShownText.h"
 #include "gui/Form.h"
+#include "gui/ShownText.h"
 #include "gui/widgets/ListView.h"
 #include "app/Notices.h"
 

@@ -12,11 +12,11 @@
 #include "files/TreeListing.h"
 #include "forms/MainWindowUnits.h"
 #include "gui/EventRegistry.h"
-#include "gui/ShownText.h"
 #include "gui/Form.h"
 #include "gui/Interaction.h"
 #include "gui/Pictures.h"
 #include "gui/ShellOpen.h"
+#include "gui/ShownText.h"
 #include "gui/widgets/FormWindow.h"
 #include "gui/widgets/ListView.h"
 

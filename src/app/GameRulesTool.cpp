@@ -4,9 +4,9 @@
 #include "config/GameRules.h"
 #include "forms/MainWindowUnits.h"
 #include "gui/EventRegistry.h"
-#include "gui/ShownText.h"
 #include "gui/Form.h"
 #include "gui/Interaction.h"
+#include "gui/ShownText.h"
 #include "gui/UnitEvent.h"
 #include "gui/widgets/FormWindow.h"
 

@@ -3,8 +3,8 @@
 #include "app/DashboardCounts.h"
 #include "app/Launcher.h"
 #include "forms/MainWindowUnits.h"
-#include "gui/ShownText.h"
 #include "gui/Form.h"
+#include "gui/ShownText.h"
 #include "gui/widgets/ListView.h"
 
 #include <QLabel>

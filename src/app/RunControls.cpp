@@ -6,8 +6,8 @@
 #include "app/StatusLine.h"
 #include "forms/MainWindowUnits.h"
 #include "gui/Colour.h"
-#include "gui/ShownText.h"
 #include "gui/Form.h"
+#include "gui/ShownText.h"
 #include "gui/TrayIcon.h"
 
 #include <QAction>

@@ -7,8 +7,8 @@
 #include "config/ServerPropertiesDocument.h"
 #include "forms/MainWindowUnits.h"
 #include "gui/EventRegistry.h"
-#include "gui/ShownText.h"
 #include "gui/Form.h"
+#include "gui/ShownText.h"
 #include "gui/UnitEvent.h"
 
 #include <QComboBox>

@@ -4,8 +4,8 @@
 #include "app/StatusLine.h"
 #include "forms/MainWindowUnits.h"
 #include "gui/EventRegistry.h"
-#include "gui/ShownText.h"
 #include "gui/Form.h"
+#include "gui/ShownText.h"
 
 #include <QComboBox>
 #include <QLineEdit>
