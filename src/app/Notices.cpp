@@ -6,6 +6,7 @@
 #include "gui/EventRegistry.h"
 #include "gui/Form.h"
 #include "gui/ShellOpen.h"
+#include "gui/ShownText.h"
 #include "gui/widgets/HtmlViewer.h"
 #include "gui/widgets/Hyperlink.h"
 #include "gui/widgets/PictureBox.h"
@@ -40,7 +41,7 @@ void RotateTips()
 void PickSlogan()
 {
     if (gui::Form* f = app::mainForm())
-        (*f)[kSloganLabel]->setText(ChooseSlogan(*QRandomGenerator::global()));
+        gui::showFittedText((*f)[kSloganLabel], ChooseSlogan(*QRandomGenerator::global()));
 }
 
 void ShowNoticeLine()

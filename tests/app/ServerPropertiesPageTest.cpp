@@ -291,6 +291,37 @@ TEST_F(ServerPropertiesPageTest, ChineseMotdIsWrittenEscapedAndShownBack)
     EXPECT_EQ(properties(), expected);
 }
 
+// A value longer than its box shows from its start when the page is filled,
+// not its end ("wick Minecraft Server"); what the user types stays where the
+// cursor is, and the next fill shows the start again.
+TEST_F(ServerPropertiesPageTest, FilledBoxesShowTheStartOfTheirValues)
+{
+    writeProperties(DefaultServerProperties());
+    open();
+    showPage(2);
+    QLineEdit* motd = edit("编辑框_MOTD");
+    ASSERT_EQ(motd->text(), u"Tarnwick Minecraft Server"_s);
+    ASSERT_GT(motd->fontMetrics().horizontalAdvance(motd->text()), motd->contentsRect().width())
+        << "the value fits: nothing to show";
+    for (const PropertyControl& control : PropertyControls()) {
+        const PropertyUnit* unit = PropertyUnitOf(control.key);
+        if (const gui::EditRef* ref = unit ? std::get_if<gui::EditRef>(unit) : nullptr)
+            EXPECT_EQ((*form)[*ref]->cursorPosition(), 0) << control.key.toStdString();
+    }
+    // The cursor, and with it the text, stands at the box's left edge.
+    EXPECT_LT(motd->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x(), motd->width() / 4);
+
+    motd->setFocus();
+    motd->end(false);
+    typeText(motd, u"!"_s);
+    EXPECT_EQ(motd->text(), u"Tarnwick Minecraft Server!"_s);
+    EXPECT_EQ(motd->cursorPosition(), motd->text().size());
+
+    showPage(0);
+    showPage(2);
+    EXPECT_EQ(motd->cursorPosition(), 0);
+}
+
 // Files written by other programs show their text: UTF-8 as it stands, the
 // Windows program's GB18030, escapes.
 TEST_F(ServerPropertiesPageTest, ValuesOfOtherWritersAreShownAsText)

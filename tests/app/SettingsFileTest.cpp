@@ -7,6 +7,7 @@
 
 #include "core/TextEncoding.h"
 #include "app/WindowTitles.h"
+#include "desktop/TrayTexts.h"
 #include "gui/widgets/StatusBar.h"
 #include "gui/widgets/TabControl.h"
 
@@ -78,6 +79,7 @@ TEST_F(SettingsFileTest, EachTextFormIsShownAndWrittenByItsRule)
 
         EXPECT_TRUE(clickOpenRun()->isChecked());
         EXPECT_EQ(readConfig(), settingsFile ? c.afterClick : c.file);
+        passStatusHold();
         EXPECT_EQ(statusBarMessage() == kSettingNotSavedMessage, !settingsFile) << statusBarMessage().toStdString();
         ResetGlobalObjectsForTest();
     }
@@ -92,6 +94,7 @@ TEST_F(SettingsFileTest, FolderNamedConfigIniIsNeverWrittenAndAsksNothing)
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_EQ(statusBarMessage(), kSettingsFileUnusableMessage);
     EXPECT_TRUE(clickOpenRun()->isChecked());
+    passStatusHold();
     EXPECT_EQ(statusBarMessage(), kSettingNotSavedMessage);
     restart();
     EXPECT_TRUE(messages.isEmpty());
@@ -139,7 +142,7 @@ TEST_F(SettingsFileTest, CoreGoneBalloonAskedForAtStartReachesTheUser)
         EXPECT_EQ(b.text, u"原自定义核心已不存在与服务端文件夹中,已切换为默认Start.jar核心"_s);
         EXPECT_EQ(b.overIcon, tray);
         if (!tray) {
-            EXPECT_EQ(statusBarMessage(), b.text);
+            EXPECT_EQ(statusBarMessage(), BalloonStatusText(b.title, b.text));
         }
         ResetGlobalObjectsForTest();
     }

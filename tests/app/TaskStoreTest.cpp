@@ -235,6 +235,8 @@ TEST_F(TaskStoreTest, DamagedFileIsKeptAsideBeforeTheFirstSaveReplacesIt)
         EXPECT_EQ(readFile(c.backup), damaged);
         for (const QString& name : c.taken)
             EXPECT_EQ(readFile(name), "older " + name.toUtf8());
+        // Told after the load's own warning, once that has been read.
+        passStatusHold();
         EXPECT_EQ(form->statusBar(u"状态条_信息"_s)->sectionText(1), u"无法载入的 task.json 已备份为 "_s + c.backup);
         EXPECT_EQ(readTaskFile(), QByteArray(R"([{"id":1,"timer":30,"type":"开启服务器","pause":"30","disposable":"假"}])"));
         // Only the damaged file is kept: later saves replace the file as usual.
