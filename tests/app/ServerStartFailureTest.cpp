@@ -143,7 +143,8 @@ TEST_F(ServerStartFailureTest, AMissingServerFolderIsNamedAsTheCause)
     click("按钮_开启服务器");
     ASSERT_TRUE(waitForStatus(u"[Offline]"_s));
     const QString why = u"找不到服务端文件夹 \""_s + programDir.filePath(u"server"_s) + u"\",服务器未能开启"_s;
-    EXPECT_EQ(statusBarMessage(), why);
+    // Without a notification area the status bar shows the balloon: its title and text.
+    EXPECT_EQ(statusBarMessage(), u"错误："_s + why);
     EXPECT_EQ(lastBalloon().title, u"错误"_s);
     EXPECT_EQ(lastBalloon().text, why);
     EXPECT_EQ(lastBalloon().kind, BalloonError);
