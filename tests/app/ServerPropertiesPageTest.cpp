@@ -5,11 +5,13 @@
 
 #include "support/MainWindowFixture.h"
 #include "support/ServerRunFixture.h"
+#include "support/JavaProperties.h"
 #include "support/Typing.h"
 
 #include "config/PropertyMappings.h"
 #include "config/ServerPropertiesDocument.h"
 #include "runtime/QtPrinters.h"
+#include "gui/Interaction.h"
 #include "gui/widgets/StatusBar.h"
 #include "gui/widgets/TabControl.h"
 
@@ -17,6 +19,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStringEncoder>
@@ -289,6 +292,38 @@ TEST_F(ServerPropertiesPageTest, ChineseMotdIsWrittenEscapedAndShownBack)
     showPage(2);
     EXPECT_EQ(edit("编辑框_MOTD")->text(), u"我的 服务器 §a欢迎"_s);
     EXPECT_EQ(properties(), expected);
+}
+
+// Backslashes reach the server as typed, and the style-code tool's escape as
+// the section sign: the saved file is read with java.util.Properties itself.
+// The box shows the same text when the page is shown again.
+TEST_F(ServerPropertiesPageTest, TypedBackslashesAndPastedStyleCodesReachTheServerAsMeant)
+{
+    writeProperties(DefaultServerProperties());
+    open();
+    retype(edit("编辑框_主世界名称"), u"world\\"_s);
+
+    form->combo(u"组合框_样式代码_颜色符号"_s)->setCurrentIndex(2);
+    QLabel* green = form->label(u"标签_样式代码_绿色"_s);
+    QTest::mouseClick(green, Qt::LeftButton, {}, green->rect().center());
+    ASSERT_EQ(gui::clipboardText(), u"\\u00A7a"_s);
+    QLineEdit* motd = edit("编辑框_MOTD");
+    motd->setFocus();
+    motd->selectAll();
+    QTest::keyClick(motd, Qt::Key_V, Qt::ControlModifier);
+    typeText(motd, u"Hello C:\\"_s);
+
+    const JavaProperties read = ReadWithJava(path());
+    ASSERT_TRUE(read.read) << read.error.toStdString();
+    EXPECT_EQ(read.values.value(u"level-name"_s), u"world\\"_s);
+    EXPECT_EQ(read.values.value(u"view-distance"_s), u"10"_s);
+    EXPECT_EQ(read.values.value(u"motd"_s), u"§aHello C:\\"_s);
+    EXPECT_EQ(read.values.size(), 45);
+
+    showPage(0);
+    showPage(2);
+    EXPECT_EQ(edit("编辑框_主世界名称")->text(), u"world\\"_s);
+    EXPECT_EQ(edit("编辑框_MOTD")->text(), u"§aHello C:\\"_s);
 }
 
 // Files written by other programs show their text: UTF-8 as it stands, the
