@@ -3,6 +3,7 @@
 #include "config/PropertyValueText.h"
 #include "core/FileSaving.h"
 #include "core/ProgramFolder.h"
+#include "core/RegularFile.h"
 #include "core/TextEncoding.h"
 
 #include <QDir>
@@ -167,7 +168,7 @@ bool ServerPropertiesDocument::readFile()
 {
     const Stamp stamp = currentStamp();
     QFile file(path_);
-    if (stamp.exists && !QFileInfo(path_).isDir() && file.open(QIODevice::ReadOnly)) {
+    if (stamp.exists && OpenForReading(file) == ReadOpening::Opened) {
         QByteArray bytes = file.readAll();
         if (file.error() == QFileDevice::NoError) {
             text_ = std::move(bytes);

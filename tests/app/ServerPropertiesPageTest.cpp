@@ -5,6 +5,7 @@
 
 #include "support/MainWindowFixture.h"
 #include "support/ServerRunFixture.h"
+#include "support/FifoWatchdog.h"
 #include "support/JavaProperties.h"
 #include "support/Typing.h"
 
@@ -373,6 +374,31 @@ TEST_F(ServerPropertiesPageTest, UnreadableFileIsNeverSavedOver)
     EXPECT_EQ(combo("组合框_启用PVP")->currentIndex(), 0);
     choose(combo("组合框_启用PVP"), 1);
     EXPECT_EQ(properties(), "pvp=false\n"_ba);
+}
+
+// A FIFO where the file belongs is never opened, neither at start nor when
+// the page is shown again (an open would wait for a writer and freeze the
+// window): the user is told as for a folder, and no change replaces it.
+TEST_F(ServerPropertiesPageTest, FifoInPlaceOfTheFileIsNeverOpened)
+{
+    ASSERT_TRUE(QDir().mkpath(programDir.filePath(u"server"_s)));
+    ASSERT_TRUE(MakeFifo(path()));
+    EXPECT_TRUE(ReturnsPromptly({path()}, [this] { open(); }));
+    EXPECT_EQ(statusText(), kServerPropertiesUnreadableMessage);
+    EXPECT_EQ(edit("编辑框_服务器端口")->text(), QString());
+
+    form->statusBar(u"状态条_信息"_s)->setSectionText(1, QString());
+    EXPECT_TRUE(ReturnsPromptly({path()}, [this] {
+        showPage(0);
+        showPage(2);
+    }));
+    EXPECT_EQ(statusText(), kServerPropertiesUnreadableMessage);
+    EXPECT_TRUE(ReturnsPromptly({path()}, [this] {
+        choose(combo("组合框_启用PVP"), 1);
+        retype(edit("编辑框_MOTD"), u"x"_s);
+    }));
+    EXPECT_EQ(statusText(), kServerPropertiesUnreadableMessage);
+    EXPECT_TRUE(IsFifo(path()));
 }
 
 TEST_F(ServerPropertiesPageTest, FileWithoutReadPermissionIsNeverSavedOver)
