@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFile>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -27,11 +28,12 @@ inline bool IsFifo(const QString& path)
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISFIFO(st.st_mode);
 }
 
-// Runs `call` and says whether it returned before the deadline. An open for
-// reading of a FIFO waits for a writer; so that such a wait fails the test
-// instead of hanging it, a watchdog thread, once the deadline has passed,
-// opens each FIFO for writing and closes it again, over and over until `call`
-// has returned: every open waiting on them goes on and reads an end of file.
+// Runs `call` and says whether it returned before the deadline. An open of a
+// FIFO waits for the other end: a reader for a writer, a writer for a reader.
+// So that such a wait fails the test instead of hanging it, a watchdog thread,
+// once the deadline has passed, holds each FIFO open for reading (and empties
+// it) and opens and closes it for writing, over and over until `call` has
+// returned: every open waiting on them goes on, a reader to an end of file.
 inline bool ReturnsPromptly(const QStringList& fifos, const std::function<void()>& call,
                             std::chrono::milliseconds deadline = std::chrono::seconds(10))
 {
@@ -44,6 +46,9 @@ inline bool ReturnsPromptly(const QStringList& fifos, const std::function<void()
         if (returned.wait_for(lock, deadline, [&] { return done; }))
             return;
         late = true;
+        QList<int> readers;
+        for (const QString& fifo : fifos)
+            readers << ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK);
         while (!done) {
             lock.unlock();
             for (const QString& fifo : fifos) {
@@ -51,9 +56,16 @@ inline bool ReturnsPromptly(const QStringList& fifos, const std::function<void()
                 if (fd >= 0)
                     ::close(fd);
             }
+            char buffer[4096];
+            for (const int fd : readers)
+                while (fd >= 0 && ::read(fd, buffer, sizeof buffer) > 0) {
+                }
             lock.lock();
             returned.wait_for(lock, std::chrono::milliseconds(10), [&] { return done; });
         }
+        for (const int fd : readers)
+            if (fd >= 0)
+                ::close(fd);
     });
     call();
     {
