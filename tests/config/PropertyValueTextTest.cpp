@@ -94,44 +94,6 @@ TEST(PropertyValueText, WhatABoxShowsStandsForTheValue)
     }
 }
 
-struct TypedCase {
-    const char* name;
-    QString typed;
-    QString value; // what the server reads
-    QString shown; // how a box shows it again
-};
-
-const TypedCase kTypedCases[] = {
-    {"TrailingBackslash", u"world\\"_s, u"world\\"_s, u"world\\"_s},
-    {"TwoBackslashes", u"a\\\\b"_s, u"a\\\\b"_s, u"a\\\\b"_s},
-    {"WindowsPath", u"C:\\temp\\path\\"_s, u"C:\\temp\\path\\"_s, u"C:\\temp\\path\\"_s},
-    {"StyleCodeEscape", u"\\u00A7aHello"_s, u"§aHello"_s, u"§aHello"_s},
-    {"LowerCaseEscape", u"\\u00a7a"_s, u"§a"_s, u"§a"_s},
-    {"EscapeWithoutFourDigits", u"C:\\users\\u12"_s, u"C:\\users\\u12"_s, u"C:\\users\\u12"_s},
-    {"SecondLineOfAMotd", u"one\\ntwo"_s, u"one\ntwo"_s, u"one\\ntwo"_s},
-    {"EscapedBackslashBeforeN", u"\\u005Cn"_s, u"\\n"_s, u"\\u005Cn"_s},
-    {"OtherEscapeLettersAreText", u"\\t\\:\\=\\ "_s, u"\\t\\:\\=\\ "_s, u"\\t\\:\\=\\ "_s},
-    {"TypedLineBreaksAreDropped", u"one\r\ntwo\n"_s, u"onetwo"_s, u"onetwo"_s},
-    {"CarriageReturnEscape", u"a\\u000Db"_s, u"a\rb"_s, u"a\\u000Db"_s},
-};
-
-void PrintTo(const TypedCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
-class TypedValueTest : public ::testing::TestWithParam<TypedCase> {};
-
-TEST_P(TypedValueTest, TypedTextStandsForTheValue)
-{
-    const TypedCase& c = GetParam();
-    EXPECT_EQ(PropertyValueFromTyped(c.typed), c.value);
-    EXPECT_EQ(TypedFromPropertyValue(c.value), c.shown);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, TypedValueTest, ::testing::ValuesIn(kTypedCases),
-                         [](const auto& info) { return std::string(info.param.name); });
-
 struct StoredCase {
     const char* name;
     QString stored;

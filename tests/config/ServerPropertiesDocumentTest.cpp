@@ -375,6 +375,12 @@ const TypedCase kTypedCases[] = {
     {"Colon", u":"_s, u":"_s, u":"_s},
     {"Empty", u""_s, u""_s, u""_s},
     {"SecondLineOfAMotd", u"one\\ntwo"_s, u"one\ntwo"_s, u"one\\ntwo"_s},
+    {"LowerCaseEscape", u"\\u00a7a"_s, u"§a"_s, u"§a"_s},
+    {"EscapeWithoutFourDigits", u"C:\\users\\u12"_s, u"C:\\users\\u12"_s, u"C:\\users\\u12"_s},
+    {"EscapedBackslashBeforeN", u"\\u005Cn"_s, u"\\n"_s, u"\\u005Cn"_s},
+    {"OtherEscapeLettersAreText", u"\\t\\:\\=\\ "_s, u"\\t\\:\\=\\ "_s, u"\\t\\:\\=\\ "_s},
+    {"TypedLineBreaksAreDropped", u"one\r\ntwo\n"_s, u"onetwo"_s, u"onetwo"_s},
+    {"CarriageReturnEscape", u"a\\u000Db"_s, u"a\rb"_s, u"a\\u000Db"_s},
 };
 
 void PrintTo(const TypedCase& c, std::ostream* os)
