@@ -23,6 +23,7 @@ enum class ReadOpening {
     Failed,    // a regular file that could not be opened (permissions)
 };
 // Opens `file` (its name set) for reading when its path holds a regular file.
+// The file is opened by its handle: once open, it no longer knows its name.
 ReadOpening OpenForReading(QFile& file);
 
 // Why a save refused a path that holds a FIFO, socket or device.

@@ -7,9 +7,11 @@
 #include "config/ServerPropertiesDocument.h"
 #include "core/FileSaving.h"
 #include "core/IniFile.h"
+#include "core/ProgramFolder.h"
 #include "files/ModuleChanges.h"
 #include "files/ModuleList.h"
 #include "files/ServerIcon.h"
+#include "runtime/ProgramFolderLock.h"
 #include "runtime/QtPrinters.h"
 #include "runtime/StartScripts.h"
 #include "runtime/TaskStore.h"
@@ -177,6 +179,16 @@ QString yesNo(bool value)
     return value ? u"yes"_s : u"no"_s;
 }
 
+// What taking the program folder's lock gives: the kind and the file named.
+QString lockOutcome(const QString& programFolder)
+{
+    testing::setProgramFolder(programFolder);
+    const FolderLockResult lock = LockProgramFolder();
+    UnlockProgramFolder();
+    testing::setProgramFolder({});
+    return QString::number(int(lock.kind)) + u" | "_s + QFileInfo(lock.file).fileName();
+}
+
 const QList<Reader>& readers()
 {
     static const QList<TaskRecord> tasks{{u"1"_s, u"30"_s, u"say a"_s, u"30"_s, u"假"_s}};
@@ -237,6 +249,12 @@ const QList<Reader>& readers()
              return result.installed.join(u", "_s) + u" | "_s + result.errors.join(u", "_s);
          },
          u" | 插件 plugin.jar 安装失败"_s},
+        {"folder lock", u"server.lock"_s, u"server.lock"_s,
+         [](const QString& programFolder, const QString&) { return lockOutcome(programFolder); },
+         QString::number(int(FolderLockResult::Kind::Failed)) + u" | "_s},
+        {"record of the server", u"server.pid"_s, u"server.pid"_s,
+         [](const QString& programFolder, const QString&) { return lockOutcome(programFolder); },
+         QString::number(int(FolderLockResult::Kind::Unreadable)) + u" | server.pid"_s},
         {"downloaded update", u"launcher.part"_s, u"launcher.part"_s,
          [](const QString&, const QString& path) { return FileMd5Text(path); }, u""_s},
     };
