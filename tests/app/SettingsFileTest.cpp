@@ -3,6 +3,7 @@
 #include "app/Settings.h"
 
 #include "support/MainWindowFixture.h"
+#include "support/FifoWatchdog.h"
 #include "support/RandomBytes.h"
 
 #include "core/TextEncoding.h"
@@ -100,6 +101,20 @@ TEST_F(SettingsFileTest, FolderNamedConfigIniIsNeverWrittenAndAsksNothing)
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_TRUE(QFileInfo(configPath()).isDir());
     EXPECT_TRUE(QDir(configPath()).isEmpty());
+}
+
+// A FIFO in config.ini's place is never opened (each read would wait for a
+// writer): the start runs on the defaults and says so as for a folder, and a
+// setting is not saved into or over it.
+TEST_F(SettingsFileTest, FifoNamedConfigIniIsNeverOpened)
+{
+    ASSERT_TRUE(MakeFifo(configPath()));
+    EXPECT_TRUE(ReturnsPromptly({configPath()}, [this] { start(); }));
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(statusBarMessage(), kSettingsFileUnusableMessage);
+    EXPECT_TRUE(ReturnsPromptly({configPath()}, [this] { EXPECT_TRUE(clickOpenRun()->isChecked()); }));
+    EXPECT_EQ(statusBarMessage(), kSettingNotSavedMessage);
+    EXPECT_TRUE(IsFifo(configPath()));
 }
 
 TEST_F(SettingsFileTest, ReadOnlyConfigIniSaysTheSettingWasNotSaved)
