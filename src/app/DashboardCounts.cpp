@@ -5,6 +5,7 @@
 #include "app/MainWindowPages.h"
 #include "forms/MainWindowUnits.h"
 #include "gui/Form.h"
+#include "gui/ShownText.h"
 #include "gui/widgets/ListView.h"
 #include "app/Notices.h"
 
@@ -41,5 +42,5 @@ void RefreshDashboardCounts()
     for (int row = 0; row < tasks->rowCount(); ++row)
         if (tasks->cell(row, 3).contains(u"已暂停"_s))
             ++paused;
-    (*f)[forms::kTasksTileLabel]->setText(TasksTileText(tasks->rowCount(), paused));
+    gui::showFittedText((*f)[forms::kTasksTileLabel], TasksTileText(tasks->rowCount(), paused));
 }

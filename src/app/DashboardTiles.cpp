@@ -5,6 +5,7 @@
 #include "forms/MainWindowUnits.h"
 #include "gui/Fonts.h"
 #include "gui/Form.h"
+#include "gui/ShownText.h"
 #include "runtime/PlayerRoster.h"
 
 #include <QLabel>
@@ -35,7 +36,8 @@ void DashboardTiles::showPlayers()
     if (!form_)
         return;
     gui::Form& f = *form_;
-    f[forms::kPlayersTileLabel]->setText(PlayersTileText(players_.count(), f[forms::kPlayerLimitEdit]->text()));
+    gui::showFittedText(f[forms::kPlayersTileLabel],
+                        PlayersTileText(players_.count(), f[forms::kPlayerLimitEdit]->text()));
 }
 
 void DashboardTiles::showModules()
@@ -46,7 +48,7 @@ void DashboardTiles::showModules()
     const ServerFileCount mods{int(mods_.rows().size()), mods_.disabledCount()};
     QLabel* tile = (*form_)[forms::kModulesTileLabel];
     const QString caption = PluginsModsTileText(plugins, mods);
-    tile->setText(caption);
+    gui::showFittedText(tile, caption);
     const gui::FontDef size{"", PluginsModsFontSize(caption), tile->font().bold()};
     tile->setFont(gui::makeFont(size, tile->font()));
 }

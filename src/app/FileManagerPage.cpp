@@ -13,9 +13,9 @@
 #include "gui/EventRegistry.h"
 #include "gui/UnitEvent.h"
 #include "gui/Form.h"
-#include "gui/widgets/StatusBar.h"
 #include "gui/widgets/TabControl.h"
 #include "app/ServerPropertiesPage.h"
+#include "app/StatusLine.h"
 
 #include <QCheckBox>
 
@@ -41,7 +41,7 @@ void showWelcomeHint(gui::Form& form)
 {
     const gui::Unit* bar = form.unit(forms::kStatusBar.text());
     if (bar && bar->def && bar->def->items.size() > 1)
-        form[forms::kStatusBar]->setSectionText(1, QString::fromUtf8(bar->def->items[1]));
+        StatusLineOf(form).post(QString::fromUtf8(bar->def->items[1]), StatusKind::Information);
 }
 
 // Refills whatever view the file-manager page shows; the empty page shows nothing.

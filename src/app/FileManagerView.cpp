@@ -3,10 +3,9 @@
 #include "files/ModuleList.h"
 #include "forms/MainWindowUnits.h"
 #include "gui/Form.h"
+#include "gui/ShownText.h"
 #include "gui/widgets/Hyperlink.h"
 #include "gui/widgets/TabControl.h"
-
-#include <QLabel>
 
 namespace {
 
@@ -22,7 +21,7 @@ void setBold(gui::Hyperlink* link, bool bold)
 void ShowFileManagerView(gui::Form& form, const FileManagerView& view)
 {
     form[forms::kFileTabs]->setCurrentIndex(view.page);
-    form[forms::kFileManagerTitle]->setText(view.caption);
+    gui::showFittedText(form[forms::kFileManagerTitle], view.caption);
     setBold(form[forms::kPluginsPageLink], view.pluginLinkBold);
     setBold(form[forms::kModsPageLink], view.modLinkBold);
     setBold(form[forms::kTreePageLink], view.treeLinkBold);
