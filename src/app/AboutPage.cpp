@@ -1,22 +1,15 @@
 #include "app/AboutPage.h"
 
+#include "app/MainWindowPages.h"
 #include "app/SystemSources.h"
 #include "desktop/AboutPageTexts.h"
 #include "desktop/OsInfoObject.h"
 #include "forms/MainWindowUnits.h"
 #include "gui/Form.h"
+#include "gui/widgets/TabControl.h"
 #include "web/UpdateInfo.h"
 
 #include <QLabel>
-
-namespace {
-
-void setLabel(const gui::Form& form, gui::TransparentLabelRef ref, const QString& text)
-{
-    ShowAboutText(form[ref], text);
-}
-
-} // namespace
 
 void ShowAboutText(QLabel* label, const QString& text)
 {
@@ -30,14 +23,38 @@ void ShowAboutText(QLabel* label, const QString& text)
     label->setToolTip(shown == text ? QString() : text);
 }
 
-void FillAboutPage(gui::Form& form)
+void AboutPage::attach(gui::Form& form)
 {
+    form_ = &form;
+}
+
+void AboutPage::fillAboutPage()
+{
+    if (!form_)
+        return;
+    const gui::Form& f = *form_;
     const OsInfoObject os(SystemSources());
     const UpdateInfoRecord& info = UpdateInfo();
     const AboutPageTexts texts = BuildAboutPageTexts(os, info.LocalVersion, info.LatestVersion);
-    setLabel(form, forms::kAboutUserNameLabel, texts.userName);
-    setLabel(form, forms::kAboutAppVersionLabel, texts.appVersion);
-    setLabel(form, forms::kAboutOfficialVersionLabel, texts.officialVersion);
-    setLabel(form, forms::kAboutSystemLabel, texts.systemText);
-    setLabel(form, forms::kAboutMemoryLabel, texts.memoryText);
+    ShowAboutText(f[forms::kAboutUserNameLabel], texts.userName);
+    ShowAboutText(f[forms::kAboutAppVersionLabel], texts.appVersion);
+    ShowAboutText(f[forms::kAboutOfficialVersionLabel], texts.officialVersion);
+    ShowAboutText(f[forms::kAboutSystemLabel], texts.systemText);
+    ShowAboutText(f[forms::kAboutMemoryLabel], texts.memoryText);
+}
+
+void AboutPage::showMemoryWhileShown(const QString& memory)
+{
+    if (!form_)
+        return;
+    const gui::TabControl* tabs = (*form_)[forms::kMainTabs];
+    if (tabs && tabs->currentIndex() == kAboutPage)
+        ShowAboutText((*form_)[forms::kAboutMemoryLabel], memory);
+}
+
+void FillAboutPage(gui::Form& form)
+{
+    MainWindowPages* pages = app::pages();
+    if (pages && pages->about && pages->about->form() == &form)
+        pages->about->fillAboutPage();
 }

@@ -1,6 +1,6 @@
 // The toolbox's game-rule group through the real window, with the test server
 // receiving the commands.
-#include "app/GameRulesTool.h"
+#include "app/GameRulesPage.h"
 
 #include "support/ServerRunFixture.h"
 
