@@ -6,22 +6,11 @@
 #include "desktop/OsInfoObject.h"
 #include "forms/MainWindowUnits.h"
 #include "gui/Form.h"
+#include "gui/ShownText.h"
 #include "gui/widgets/TabControl.h"
 #include "web/UpdateInfo.h"
 
 #include <QLabel>
-
-void ShowAboutText(QLabel* label, const QString& text)
-{
-    if (!label)
-        return;
-    // The value labels have room for a Windows edition name; a distribution's
-    // name with its kernel release often needs more. Cut it visibly and keep
-    // the whole text at hand.
-    const QString shown = label->fontMetrics().elidedText(text, Qt::ElideRight, label->width());
-    label->setText(shown);
-    label->setToolTip(shown == text ? QString() : text);
-}
 
 void AboutPage::attach(gui::Form& form)
 {
@@ -36,11 +25,13 @@ void AboutPage::fillAboutPage()
     const OsInfoObject os(SystemSources());
     const UpdateInfoRecord& info = UpdateInfo();
     const AboutPageTexts texts = BuildAboutPageTexts(os, info.LocalVersion, info.LatestVersion);
-    ShowAboutText(f[forms::kAboutUserNameLabel], texts.userName);
-    ShowAboutText(f[forms::kAboutAppVersionLabel], texts.appVersion);
-    ShowAboutText(f[forms::kAboutOfficialVersionLabel], texts.officialVersion);
-    ShowAboutText(f[forms::kAboutSystemLabel], texts.systemText);
-    ShowAboutText(f[forms::kAboutMemoryLabel], texts.memoryText);
+    // The value labels have room for a Windows edition name; a distribution's
+    // name with its kernel release often needs more, and is cut to fit.
+    gui::showFittedText(f[forms::kAboutUserNameLabel], texts.userName);
+    gui::showFittedText(f[forms::kAboutAppVersionLabel], texts.appVersion);
+    gui::showFittedText(f[forms::kAboutOfficialVersionLabel], texts.officialVersion);
+    gui::showFittedText(f[forms::kAboutSystemLabel], texts.systemText);
+    gui::showFittedText(f[forms::kAboutMemoryLabel], texts.memoryText);
 }
 
 void AboutPage::showMemoryWhileShown(const QString& memory)
@@ -49,7 +40,7 @@ void AboutPage::showMemoryWhileShown(const QString& memory)
         return;
     const gui::TabControl* tabs = (*form_)[forms::kMainTabs];
     if (tabs && tabs->currentIndex() == kAboutPage)
-        ShowAboutText((*form_)[forms::kAboutMemoryLabel], memory);
+        gui::showFittedText((*form_)[forms::kAboutMemoryLabel], memory);
 }
 
 void FillAboutPage(gui::Form& form)

@@ -2,10 +2,7 @@
 
 #include <QString>
 
-class QLabel;
-
 namespace gui {
-class EventRegistry;
 class Form;
 } // namespace gui
 
@@ -35,7 +32,3 @@ private:
 // Fills the About page of this window (the main tab control's change handler
 // calls it when the page is chosen).
 void FillAboutPage(gui::Form& form);
-
-// Writes one of the About page's values: a text wider than its label ends in
-// "…" and shows whole as the label's tool tip.
-void ShowAboutText(QLabel* label, const QString& text);

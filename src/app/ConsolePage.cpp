@@ -1,6 +1,7 @@
 #include "app/ConsolePage.h"
 
 #include "app/ServerCommands.h"
+#include "app/StatusLine.h"
 #include "forms/MainWindowUnits.h"
 #include "gui/Colour.h"
 #include "gui/EventRegistry.h"
@@ -9,7 +10,6 @@
 #include "gui/ShellOpen.h"
 #include "gui/UnitEvent.h"
 #include "gui/widgets/LogView.h"
-#include "gui/widgets/StatusBar.h"
 #include "runtime/CommandHistory.h"
 #include "runtime/ConsolePipeline.h"
 #include "runtime/ConsoleStyles.h"
@@ -130,7 +130,7 @@ void ConsolePage::sendConsoleCommand()
     const int q = quick->currentIndex();
     const QString command = q > 0 ? quick->itemText(q) + u" "_s + input : input;
     if (!command.isEmpty() && !run_.processRunning())
-        (*form_)[kStatusBar]->setSectionText(1, kCommandWithoutServerMessage);
+        StatusLineOf(*form_).post(kCommandWithoutServerMessage, StatusKind::Warning);
     SendServerCommand(command);
     if (!input.isEmpty())
         history_.add(input);

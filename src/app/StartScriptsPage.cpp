@@ -2,11 +2,11 @@
 
 #include "app/MainWindowPages.h"
 #include "app/ServerStart.h"
+#include "app/StatusLine.h"
 #include "core/ProgramFolder.h"
 #include "forms/MainWindowUnits.h"
 #include "gui/EventRegistry.h"
 #include "gui/Form.h"
-#include "gui/widgets/StatusBar.h"
 #include "runtime/StartScripts.h"
 
 #include <QCheckBox>
@@ -26,7 +26,7 @@ bool StartScriptsPage::generateStartScript(int kind)
 {
     if (!form_ || (kind != 0 && kind != 1))
         return false;
-    const gui::Form& f = *form_;
+    gui::Form& f = *form_;
     StartScriptChoices choices;
     choices.memory = f[forms::kScriptMemoryBox]->isChecked();
     choices.extra = f[forms::kScriptExtraBox]->isChecked();
@@ -38,7 +38,7 @@ bool StartScriptsPage::generateStartScript(int kind)
         return false;
     const QString path = ServerFolder() + (batch ? kBatchScriptName : kShellScriptName);
     if (const QString why = WriteStartScript(path, *bytes, !batch); !why.isEmpty()) {
-        f[forms::kStatusBar]->setSectionText(1, kStartScriptSaveFailedMessage + why);
+        StatusLineOf(f).post(kStartScriptSaveFailedMessage + why, StatusKind::Warning);
         return false;
     }
     return true;

@@ -1,11 +1,12 @@
 #include "app/TextConverterPage.h"
 
 #include "app/Clipboard.h"
+#include "app/StatusLine.h"
 #include "config/TextConverter.h"
 #include "forms/MainWindowUnits.h"
 #include "gui/EventRegistry.h"
 #include "gui/Form.h"
-#include "gui/widgets/StatusBar.h"
+#include "gui/ShownText.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -36,13 +37,11 @@ void TextConverterPage::followResult()
 // that message away again, but not whatever else the bar shows by then.
 void TextConverterPage::showFailure(const QString& error)
 {
-    gui::StatusBar* status = (*form_)[forms::kStatusBar];
-    if (!status)
-        return;
+    StatusLine& status = StatusLineOf(*form_);
     if (!error.isEmpty())
-        status->setSectionText(1, error);
-    else if (!shownFailure_.isEmpty() && status->sectionText(1) == shownFailure_)
-        status->setSectionText(1, QString());
+        status.post(error, StatusKind::Warning);
+    else if (!shownFailure_.isEmpty())
+        status.withdraw(shownFailure_);
     shownFailure_ = error;
 }
 
@@ -57,8 +56,7 @@ void TextConverterPage::convertTextEncoding()
         directionBox ? TextConversionOfItem(directionBox->currentIndex()) : std::nullopt;
     if (direction && source && result) {
         const TextConversionResult converted = ConvertTextEncoding(*direction, source->text());
-        result->setText(converted.text);
-        result->setCursorPosition(0);
+        gui::showFromStart(result, converted.text);
         showFailure(converted.error);
     }
     followResult();

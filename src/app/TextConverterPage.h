@@ -26,6 +26,6 @@ private:
     void showFailure(const QString& error);
 
     gui::Form* form_ = nullptr;
-    // The failure message this page last put into the status bar.
+    // The failure message this page last gave the status line.
     QString shownFailure_;
 };
