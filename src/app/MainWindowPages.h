@@ -2,6 +2,9 @@
 
 #include <memory>
 
+class DashboardTiles;
+class ModuleListPage;
+class PlayerListPage;
 struct GlobalObjects;
 class AboutPage;
 class ConsolePage;
@@ -41,6 +44,10 @@ public:
     std::unique_ptr<StartScriptsPage> startScripts;
     std::unique_ptr<AboutPage> about;
     std::unique_ptr<UsageMonitor> usageMonitor;
+    std::unique_ptr<ModuleListPage> pluginList;
+    std::unique_ptr<ModuleListPage> modList;
+    std::unique_ptr<PlayerListPage> playerList;
+    std::unique_ptr<DashboardTiles> dashboardTiles;
 };
 
 namespace app {
