@@ -2,6 +2,7 @@
 
 #include "runtime/ConsoleReader.h"
 #include "runtime/CrashLoopGuard.h"
+#include "runtime/RunState.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -20,20 +21,9 @@ class ServerProcess;
 class ServerRun : public QObject {
     Q_OBJECT
 public:
-    enum class Phase {
-        Idle,        // no run
-        Starting,    // started, not online yet (also after a port conflict)
-        Online,      // the server said it is up
-        Stopping,    // "stop" was asked for or the server is killed; the process has not ended
-        Restarting,  // a restart is under way, from its "stop" until the new run is online
-    };
-
-    // Where a restart stands.
-    enum class RestartStage {
-        None,
-        WaitingForStop,    // "stop" sent, the old run has not ended yet
-        WaitingForOnline,  // the new run was started and is not online yet
-    };
+    // Where the run stands (see RunState.h for the steps between).
+    using Phase = RunPhase;
+    using RestartStage = ::RestartStage;
 
     // What follows the end of a run.
     enum class AfterEnd {
@@ -78,13 +68,16 @@ public:
     bool crashRestart() const { return crashRestart_; }
     int crashRestartCount() const { return crashRestartCount_; }
 
-    Phase phase() const;
+    Phase phase() const { return PhaseOf(state_); }
+    RunState state() const { return state_; }
     // A run is active from its start until its process has ended.
-    bool active() const { return active_; }
+    bool active() const { return IsActive(state_); }
     // The current run went online (and has not ended).
-    bool online() const { return online_; }
-    RestartStage restartStage() const { return restart_; }
-    bool restartUnderWay() const { return restart_ != RestartStage::None; }
+    bool online() const { return IsOnline(state_); }
+    RestartStage restartStage() const { return RestartStageOf(state_); }
+    bool restartUnderWay() const { return restartStage() != RestartStage::None; }
+    // Counts the runs: each start makes a new number.
+    quint64 runNumber() const { return runNumber_; }
     // Whether the child of the last run still runs (whatever the console said).
     bool processRunning() const;
     // The program of the current run could not be started.
@@ -100,8 +93,7 @@ public:
         // window refuses while one runs.
         static void setReported(ServerRun& run, bool active, bool online)
         {
-            run.active_ = active;
-            run.online_ = online;
+            run.state_ = !active ? RunState::Idle : online ? RunState::Online : RunState::Starting;
         }
     };
 
@@ -165,8 +157,8 @@ private:
     void goOnline();
     void disarmCrashRestart();
     void armCrashRestart();
-    void setRestartStage(RestartStage stage);
-    void updatePhase();
+    // Takes the step when the state takes it; false otherwise.
+    bool step(RunStep step);
 
     std::unique_ptr<ServerProcess> process_;
     // The console reader and its thread, made at the first start.
@@ -182,17 +174,13 @@ private:
     bool ending_ = false;
     QString program_;
     QString workingFolder_;
-    Phase phase_ = Phase::Idle;
-    bool active_ = false;
-    bool online_ = false;
-    bool stopping_ = false;
+    RunState state_ = RunState::Idle;
     // Started when the run goes online; invalid while it never was.
     QElapsedTimer onlineSince_;
     bool startFailed_ = false;
     bool eulaQuestionOpen_ = false;
     bool eulaAskedThisRun_ = false;
     bool startWhenEnded_ = false;
-    RestartStage restart_ = RestartStage::None;
     bool restartCrashWasOn_ = false;
     bool crashRestart_ = false;
     int crashRestartCount_ = 0;
