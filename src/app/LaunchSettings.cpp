@@ -2,6 +2,7 @@
 
 #include "runtime/LaunchCommand.h"
 
+#include "app/GlobalObjects.h"
 #include "app/ServerPropertiesPage.h"
 #include "app/Launcher.h"
 #include "core/FileSaving.h"
@@ -14,6 +15,7 @@
 #include "core/NaturalOrder.h"
 #include "gui/widgets/FileDialogUnit.h"
 #include "platform/JavaLocations.h"
+#include "runtime/LaunchProfile.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -38,6 +40,9 @@ void lockToCustomJava(const QString& path)
     list->setCurrentIndex(0);
     list->setEnabled(false);
     form()[forms::kChooseJavaButton]->setText(u"取消自定义"_s);
+    if (LaunchProfile* profile = CurrentLaunchProfile())
+        profile->setCustomJava(path);
+    TakeChosenJava();
 }
 
 void selectEntry(QComboBox* list, const QString& text)
@@ -67,6 +72,33 @@ bool copyReplacing(const QString& source, const QString& target)
     return SaveWholeFile(target, copy).isEmpty();
 }
 } // namespace
+
+LaunchProfile* CurrentLaunchProfile()
+{
+    GlobalObjects* g = Globals();
+    return g ? &g->launchProfile : nullptr;
+}
+
+void ChangeLaunchInputs(const std::function<void(LaunchInputs&)>& change)
+{
+    if (LaunchProfile* profile = CurrentLaunchProfile())
+        profile->changeInputs(change);
+}
+
+void TakeChosenCore()
+{
+    QComboBox* cores = form()[forms::kCoreList];
+    ChangeLaunchInputs([cores](LaunchInputs& in) {
+        in.coreIndex = cores->currentIndex();
+        in.coreEntry = cores->currentText();
+    });
+}
+
+void TakeChosenJava()
+{
+    QComboBox* javas = form()[forms::kJavaList];
+    ChangeLaunchInputs([javas](LaunchInputs& in) { in.javaEntry = javas->currentText(); });
+}
 
 QStringList FindCoreJars(const QString& folder)
 {
@@ -101,13 +133,14 @@ void FillJavaList()
     list->addItem(kDefaultJavaEntry);
     list->addItems(FindJavaInstallations(JavaFolder()));
     selectEntry(list, chosen);
+    TakeChosenJava();
 }
 
 void ChooseCustomJava()
 {
     gui::Form& f = form();
-    QPushButton* button = f[forms::kChooseJavaButton];
-    if (button->text() == u"自定义Java"_s) {
+    LaunchProfile* profile = CurrentLaunchProfile();
+    if (!profile || !profile->usesCustomJava()) {
         gui::FileDialogUnit* dialog = f[forms::kFileDialog];
         dialog->title = QString();
         dialog->filter = u"java主程序(java) (java)"_s;
@@ -119,8 +152,9 @@ void ChooseCustomJava()
         lockToCustomJava(path);
     } else {
         WriteSetting(setting::kCustomJavaPath, QString());
+        profile->setCustomJava(QString());
         f[forms::kJavaList]->setEnabled(true);
-        button->setText(u"自定义Java"_s);
+        f[forms::kChooseJavaButton]->setText(u"自定义Java"_s);
         FillJavaList();
     }
 }
@@ -133,6 +167,7 @@ void FillCoreList()
     list->addItem(kDefaultCoreCaption);
     list->addItems(FindCoreJars(ServerFolder()));
     selectEntry(list, chosen);
+    TakeChosenCore();
 }
 
 void InstallCoreJar()

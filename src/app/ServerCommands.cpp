@@ -9,11 +9,11 @@
 #include "gui/KeyCodes.h"
 #include "app/RunControls.h"
 #include "forms/MainWindowUnits.h"
+#include "runtime/RunController.h"
 #include "runtime/ServerRun.h"
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QRadioButton>
 
 using namespace Qt::StringLiterals;
 using namespace forms;
@@ -35,12 +35,8 @@ bool showsHint(QLineEdit* box)
 
 void SendServerCommand(const QString& command)
 {
-    gui::Form* f = app::mainForm();
-    GlobalObjects* g = Globals();
-    if (!f || !g || !g->serverRun)
-        return;
-    const bool gbk = (*f)[kGbkRadio]->isChecked();
-    g->serverRun->writeLine(EncodeCommand(SingleCommandLine(command), gbk));
+    if (GlobalObjects* g = Globals(); g && g->runController)
+        g->runController->sendCommand(command);
 }
 
 void SendConsoleCommand()

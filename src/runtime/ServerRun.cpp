@@ -297,6 +297,9 @@ void ServerRun::showLines(const ConsoleBatch& batch, qsizetype from, qsizetype t
 
 void ServerRun::goOnline()
 {
+    // A start asked for when this run ends is done with: the server is up
+    // (it found the EULA accepted after all).
+    startWhenEnded_ = false;
     onlineSince_.start();
     step(RunStep::WentOnline);
     Q_EMIT wentOnline(serverVersion_);

@@ -59,7 +59,7 @@ public:
     AfterEnd afterEnd();
     void finishRestart(bool newRunOnline);
     // A start for when the run that is ending has ended (the EULA was accepted
-    // before the refusing server had exited).
+    // before the refusing server had exited); dropped should that run come up.
     void startWhenEnded() { startWhenEnded_ = true; }
 
     // The crash-restart setting as the user switches it: earlier crashes no
