@@ -16,8 +16,9 @@ class ServerProcess;
 // The one owner of the server run: its process, the assembly of its output
 // into lines, where the run stands, the crash-restart setting and the
 // progress of a restart. It decides from the server's own words and from the
-// end of its process; what the window shows of it is done by whoever listens
-// to its signals.
+// end of its process; what follows an end is carried out by the run
+// controller (RunController.h), and what the window shows of it is done by
+// whoever listens to its signals.
 class ServerRun : public QObject {
     Q_OBJECT
 public:
@@ -42,7 +43,8 @@ public:
     // waits for the program: a program that cannot be started is told by
     // startFailed() and ends the run like any other end.
     bool start(const QString& program, const QStringList& arguments, const QString& workingFolder);
-    // An orderly stop asked for by the user: crash restart is off for this end.
+    // An orderly stop asked for by the user: crash restart is off for this end,
+    // and a restart under way does not bring it back.
     void prepareStop();
     // A restart: refused (false) while the server is not online. Crash restart
     // is off for the restart's own stop and comes back once the new run is
@@ -54,7 +56,7 @@ public:
     // The restart timer's tick: the restart is over once its new run is online.
     void tickRestart();
     // The run has ended: what to do now. Called once per end, by whoever
-    // heard ended(); a restart whose new run cannot start is finished with
+    // heard ended() (the run controller); a restart whose new run cannot start is finished with
     // finishRestart(false).
     AfterEnd afterEnd();
     void finishRestart(bool newRunOnline);
@@ -69,7 +71,6 @@ public:
     int crashRestartCount() const { return crashRestartCount_; }
 
     Phase phase() const { return PhaseOf(state_); }
-    RunState state() const { return state_; }
     // A run is active from its start until its process has ended.
     bool active() const { return IsActive(state_); }
     // The current run went online (and has not ended).
