@@ -1,6 +1,13 @@
 #include "app/MainWindowPages.h"
 
+#include "app/AboutPage.h"
+#include "app/ConsolePage.h"
+#include "app/GameRulesPage.h"
 #include "app/GlobalObjects.h"
+#include "app/StartScriptsPage.h"
+#include "app/StyleCodePage.h"
+#include "app/TextConverterPage.h"
+#include "app/UsageMonitor.h"
 #include "gui/EventRegistry.h"
 #include "gui/Form.h"
 
@@ -8,6 +15,14 @@ MainWindowPages::MainWindowPages(gui::EventRegistry& registry, GlobalObjects& ob
 {
     Q_UNUSED(registry);
     Q_UNUSED(objects);
+    console = std::make_unique<ConsolePage>(registry, *objects.serverRun, objects.commandHistory, objects.consoleStyle,
+                                            objects.keywordStyles);
+    gameRules = std::make_unique<GameRulesPage>(registry);
+    styleCodes = std::make_unique<StyleCodePage>(registry);
+    textConverter = std::make_unique<TextConverterPage>(registry);
+    startScripts = std::make_unique<StartScriptsPage>(registry);
+    about = std::make_unique<AboutPage>();
+    usageMonitor = std::make_unique<UsageMonitor>(registry, *about);
 }
 
 MainWindowPages::~MainWindowPages() = default;
@@ -15,4 +30,11 @@ MainWindowPages::~MainWindowPages() = default;
 void MainWindowPages::attach(gui::Form& form)
 {
     Q_UNUSED(form);
+    console->attach(form);
+    gameRules->attach(form);
+    styleCodes->attach(form);
+    textConverter->attach(form);
+    startScripts->attach(form);
+    about->attach(form);
+    usageMonitor->attach(form);
 }

@@ -10,6 +10,7 @@
 #include "app/PluginManager.h"
 #include "forms/MainWindowUnits.h"
 #include "gui/EventRegistry.h"
+#include "gui/ShownText.h"
 #include "gui/UnitEvent.h"
 #include "gui/Form.h"
 #include "gui/WindowFlags.h"
@@ -37,7 +38,7 @@ namespace ev = gui::ev;
 void ReportSettingStored(bool stored)
 {
     if (!stored)
-        ShowStatusMessage(kSettingNotSavedMessage);
+        ShowStatusWarning(kSettingNotSavedMessage);
 }
 
 namespace {
@@ -65,7 +66,7 @@ void checkOne(gui::RadioRef checked, gui::RadioRef unchecked)
 void reportUnusableFile()
 {
     if (!SettingsFileUsable())
-        ShowStatusMessage(kSettingsFileUnusableMessage);
+        ShowStatusWarning(kSettingsFileUnusableMessage);
 }
 
 // The directory tree's buttons, then (read again) the box that shows them.
@@ -122,11 +123,11 @@ void loadLaunchOptions(gui::Form& f)
     in.dfml = ReadSetting(setting::kModeDfml);
     in.maxMemory = MemoryValueFromSetting(ReadSetting(setting::kMaxMemory));
     in.minMemory = MemoryValueFromSetting(ReadSetting(setting::kMinMemory));
-    f[kExtraParametersEdit]->setText(in.extraParameters);
+    gui::showFromStart(f[kExtraParametersEdit], in.extraParameters);
     f[kD64Box]->setChecked(in.d64);
     f[kDfmlBox]->setChecked(in.dfml);
-    f[kMaxMemoryEdit]->setText(in.maxMemory);
-    f[kMinMemoryEdit]->setText(in.minMemory);
+    gui::showFromStart(f[kMaxMemoryEdit], in.maxMemory);
+    gui::showFromStart(f[kMinMemoryEdit], in.minMemory);
     ChangeLaunchInputs([&in](LaunchInputs& profile) {
         profile.extraParameters = in.extraParameters;
         profile.d64 = in.d64;
@@ -200,7 +201,7 @@ void loadSubtitle(gui::Form& f)
     if (subtitle.isEmpty())
         return;
     f.window()->setWindowTitle(SubtitleWindowTitle(subtitle));
-    f[kSubtitleEdit]->setText(subtitle);
+    gui::showFromStart(f[kSubtitleEdit], subtitle);
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 
 #include "config/ServerPropertiesDocument.h"
 #include "core/IniFile.h"
-#include "app/StartScriptButtons.h"
+#include "app/StartScriptsPage.h"
 #include "runtime/LaunchProfile.h"
 #include "runtime/StartScripts.h"
 #include "gui/widgets/TabControl.h"
@@ -247,6 +247,7 @@ TEST_F(LaunchSettingsTest, TheLaunchProfileHoldsWhatTheUserSet)
     QTest::mouseClick(f.checkBox(u"选择框_dfml模式"_s), Qt::LeftButton, {}, QPoint(6, 12));
     QLineEdit* extra = f.edit(u"编辑框_额外启动参数"_s);
     extra->setFocus();
+    QTest::keyClick(extra, Qt::Key_End);
     QTest::keyClicks(extra, u" -Db=2"_s);
     QComboBox* unit = f.combo(u"组合框_内存单位"_s);
     unit->setFocus();
