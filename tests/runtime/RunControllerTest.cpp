@@ -10,6 +10,7 @@
 #include "runtime/ServerProcess.h"
 #include "runtime/ServerRun.h"
 #include "runtime/support/OrphanedServer.h"
+#include "runtime/support/TestServerFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -27,21 +28,12 @@ namespace {
 
 constexpr int kDeadlineMs = 20000;
 
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
-
 class RunControllerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        testing::setProgramFolder(dir.path());
-        ASSERT_TRUE(QDir().mkpath(ServerFolder()));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(TEST_SERVER_JAR), ServerFolder() + u"start.jar"_s));
-        ASSERT_TRUE(writeFile(ServerFolder() + u"eula.txt"_s, "eula=true\n"));
+        ASSERT_TRUE(UseTestServerFolder(dir.path()));
         const QString java = QStandardPaths::findExecutable(u"java"_s);
         ASSERT_FALSE(java.isEmpty());
         // The Java list's entry of a found Java, the default core, no memory options.
@@ -189,7 +181,7 @@ TEST_F(RunControllerTest, RefusedStartsSayWhy)
             ASSERT_TRUE(other.tryLock(0));
         }
         if (!c.lockContent.isEmpty()) {
-            ASSERT_TRUE(writeFile(lockFile(), c.lockContent));
+            ASSERT_TRUE(WriteTestFile(lockFile(), c.lockContent));
         }
 
         EXPECT_FALSE(controller.start());
@@ -297,7 +289,7 @@ TEST_F(RunControllerTest, AStartAskedForWhileARunIsActiveBringsUpOneServer)
     QSignalSpy settled(&controller, &RunController::runSettled);
     ASSERT_TRUE(controller.start());
     controller.startWhenEnded();
-    ASSERT_TRUE(writeFile(ServerFolder() + u"eula.txt"_s, "eula=true\n"));
+    ASSERT_TRUE(WriteTestFile(ServerFolder() + u"eula.txt"_s, "eula=true\n"));
     ASSERT_TRUE(waitFor([&] { return run.online(); })) << lines.join(u"\n"_s).toStdString();
     EXPECT_EQ(runsOnline, 1);
 
