@@ -1,10 +1,10 @@
 #include "app/ServerCommands.h"
 
-#include "app/GlobalObjects.h"
+#include "app/ServerStart.h"
 #include "runtime/RunController.h"
 
 void SendServerCommand(const QString& command)
 {
-    if (GlobalObjects* g = Globals(); g && g->runController)
-        g->runController->sendCommand(command);
+    if (RunController* c = CurrentRunController())
+        c->sendCommand(command);
 }

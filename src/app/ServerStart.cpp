@@ -19,16 +19,16 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-RunController* controller()
+RunController* CurrentRunController()
 {
     GlobalObjects* g = Globals();
     return g ? g->runController.get() : nullptr;
 }
 
+namespace {
 ServerRun* run()
 {
-    RunController* c = controller();
+    RunController* c = CurrentRunController();
     return c ? &c->run() : nullptr;
 }
 } // namespace
@@ -71,7 +71,7 @@ bool ServerProcessRunning()
 bool StartServer()
 {
     // The window follows the run from its signals, refusals included.
-    RunController* c = controller();
+    RunController* c = CurrentRunController();
     return c && c->start();
 }
 
@@ -117,5 +117,5 @@ void ConfirmEula()
     }
     // The refusing server may not have exited yet: then the new run starts as
     // soon as the old one has ended.
-    controller()->startWhenEnded();
+    CurrentRunController()->startWhenEnded();
 }

@@ -18,16 +18,6 @@
 using namespace Qt::StringLiterals;
 using namespace forms;
 
-namespace {
-
-RunController* controller()
-{
-    GlobalObjects* g = Globals();
-    return g ? g->runController.get() : nullptr;
-}
-
-} // namespace
-
 QString StopTimeText(const QDateTime& when)
 {
     const QDate d = when.date();
@@ -46,13 +36,13 @@ QString StopTimeText(const QDateTime& when)
 
 void StopServer()
 {
-    if (RunController* c = controller())
+    if (RunController* c = CurrentRunController())
         c->stop();
 }
 
 void ForceKillServer()
 {
-    RunController* c = controller();
+    RunController* c = CurrentRunController();
     if (!c)
         return;
     if (!c->run().processRunning()) {
@@ -72,7 +62,7 @@ void ForceKillServer()
         return;
     // That server may have ended while the question was open, and a crash
     // restart may have started another, which the user was not asked about.
-    c = controller();
+    c = CurrentRunController();
     if (!c || !c->forceStop(asked))
         return;
     ShowBalloon(u"提示"_s, u"服务端已被强制关闭\r\n可能会因为强制关闭造成数据丢失"_s, BalloonWarning, 0);
@@ -86,13 +76,13 @@ void ForceKillServer()
 void RestartServer()
 {
     // A refusal is told by the controller's signal.
-    if (RunController* c = controller())
+    if (RunController* c = CurrentRunController())
         c->restart();
 }
 
 void TickRestartTimer()
 {
-    RunController* c = controller();
+    RunController* c = CurrentRunController();
     gui::Form* f = app::mainForm();
     if (!c || !f)
         return;
@@ -110,7 +100,7 @@ void OnServerStopped()
 void OnCrashRestartToggled()
 {
     // The box shows the run's setting; a click switches it.
-    if (RunController* c = controller())
+    if (RunController* c = CurrentRunController())
         c->run().setCrashRestart(!c->run().crashRestart());
 }
 
