@@ -42,6 +42,7 @@ void ReleaseGlobalObjects()
     // No answer from the network arrives after this point.
     g_objects->web.reset();
     g_objects->trayIcon.reset();
+    // The controller goes before the run it carries on.
     g_objects->runController.reset();
     g_objects->serverRun.reset();
     g_objects->taskbarButton.reset();
