@@ -2,6 +2,10 @@
 
 #include <memory>
 
+class AddressTilePage;
+class NoticesPage;
+class SelfUpdatePage;
+class UpdateCheckPage;
 struct GlobalObjects;
 
 namespace gui {
@@ -27,6 +31,10 @@ public:
     void attach(gui::Form& form);
 
     // The pages, one member each (added as the pages become objects).
+    std::unique_ptr<NoticesPage> notices;
+    std::unique_ptr<UpdateCheckPage> updateCheck;
+    std::unique_ptr<SelfUpdatePage> selfUpdate;
+    std::unique_ptr<AddressTilePage> addressTile;
 };
 
 namespace app {

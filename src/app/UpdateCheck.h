@@ -1,8 +1,7 @@
 #pragma once
 
-namespace gui {
-class EventRegistry;
-}
+// The update check as the main window's update-check page shows it
+// (UpdateCheckPage). Without a main window these do nothing.
 
 // Asks the maker's version service whether another version exists; the
 // answer comes later (ApplyUpdateCheck). One check at a time.
@@ -13,5 +12,3 @@ void CheckForUpdate();
 void ApplyUpdateCheck();
 // The update-log button: the versions, the log, the checksum and the slogan.
 void ShowUpdateLog();
-
-void InstallUpdateCheckHandlers(gui::EventRegistry& registry);
