@@ -8,7 +8,8 @@
 void CheckForUpdate();
 // The check has ended: its record becomes UpdateInfo() in one step, the
 // greeting goes to the console, and the balloon and the dashboard show the
-// outcome. A failed check leaves UpdateInfo() as it was.
+// outcome. A failed check leaves UpdateInfo() and the tile's link and button as
+// they were.
 void ApplyUpdateCheck();
 // The update-log button: the versions, the log, the checksum and the slogan.
 void ShowUpdateLog();

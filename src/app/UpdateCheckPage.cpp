@@ -52,9 +52,13 @@ void UpdateCheckPage::applyUpdateCheck()
     const UpdateDecision decision = DecideUpdate(checked, GetLogonUserName());
     ShowBalloon(decision.balloonTitle, decision.balloonText, static_cast<BalloonIcon>(decision.balloonKind));
     gui::Form& form = *form_;
-    form[forms::kUpdateLink]->setVisible(decision.showUpdateLink);
-    form[forms::kUpdateLogButton]->setVisible(decision.showUpdateLogButton);
-    form[forms::kVersionTileLabel]->setVisible(decision.showVersionLabel);
+    // A failed check takes away nothing an earlier one offered: only the
+    // label's caption tells of it.
+    if (decision.outcome != UpdateOutcome::Failed) {
+        form[forms::kUpdateLink]->setVisible(decision.showUpdateLink);
+        form[forms::kUpdateLogButton]->setVisible(decision.showUpdateLogButton);
+        form[forms::kVersionTileLabel]->setVisible(decision.showVersionLabel);
+    }
     if (decision.versionLabelCaption)
         form[forms::kVersionTileLabel]->setText(*decision.versionLabelCaption);
     if (decision.officialVersionCaption)

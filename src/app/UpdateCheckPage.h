@@ -23,7 +23,8 @@ public:
     // Asks the version service; the answer comes later (applyUpdateCheck).
     // One check at a time.
     void checkForUpdate();
-    // The check has ended. A failed check leaves UpdateInfo() as it was.
+    // The check has ended. A failed check leaves UpdateInfo() and the tile's
+    // link and button as they were; the label's caption tells of it.
     void applyUpdateCheck();
     // The update-log button: the versions, the log, the checksum and the slogan.
     void showUpdateLog();
