@@ -176,8 +176,8 @@ TEST_F(AddressTileTest, ALookupThatEndsWhileTheQuestionIsOpenLeavesEachAnswerToI
     struct Case {
         const char* name;
         int status;
-        gui::MsgResult second;  // the answer to the refreshed address's question
-        gui::MsgResult first;   // then the answer to the first question
+        gui::MsgResult second; // the answer to the refreshed address's question
+        gui::MsgResult first;  // then the answer to the first question
         QString shown;
         QString copied;
     };
