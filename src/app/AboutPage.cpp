@@ -5,30 +5,21 @@
 #include "desktop/OsInfoObject.h"
 #include "forms/MainWindowUnits.h"
 #include "gui/Form.h"
+#include "gui/ShownText.h"
 #include "web/UpdateInfo.h"
 
 #include <QLabel>
 
 namespace {
 
+// The value labels have room for a Windows edition name; a distribution's name
+// with its kernel release often needs more, and is cut to fit.
 void setLabel(const gui::Form& form, gui::TransparentLabelRef ref, const QString& text)
 {
-    ShowAboutText(form[ref], text);
+    gui::showFittedText(form[ref], text);
 }
 
 } // namespace
-
-void ShowAboutText(QLabel* label, const QString& text)
-{
-    if (!label)
-        return;
-    // The value labels have room for a Windows edition name; a distribution's
-    // name with its kernel release often needs more. Cut it visibly and keep
-    // the whole text at hand.
-    const QString shown = label->fontMetrics().elidedText(text, Qt::ElideRight, label->width());
-    label->setText(shown);
-    label->setToolTip(shown == text ? QString() : text);
-}
 
 void FillAboutPage(gui::Form& form)
 {

@@ -1,9 +1,5 @@
 #pragma once
 
-#include <QString>
-
-class QLabel;
-
 namespace gui {
 class Form;
 } // namespace gui
@@ -15,7 +11,3 @@ inline constexpr int kAboutPage = 8;
 // program's own version, the newest version the update check learnt (empty
 // until it has answered), the system text and the memory in use.
 void FillAboutPage(gui::Form& form);
-
-// Writes one of the About page's values: a text wider than its label ends in
-// "…" and shows whole as the label's tool tip.
-void ShowAboutText(QLabel* label, const QString& text);

@@ -7,6 +7,7 @@
 #include "gui/EventRegistry.h"
 #include "gui/Form.h"
 #include "gui/Interaction.h"
+#include "gui/ShownText.h"
 #include "gui/widgets/FormWindow.h"
 #include "gui/widgets/Hyperlink.h"
 #include "gui/widgets/PictureButton.h"
@@ -52,7 +53,7 @@ void AddressTilePage::showLookup(const std::optional<QString>& answer)
     }
     const QString address = *answer;
     gui::Form& form = *form_;
-    form[kAddressLabel]->setText(address);
+    gui::showFittedText(form[kAddressLabel], address);
     form[kGetAddressLink]->hide();
     form[kAddressLabel]->show();
     form[kRefreshAddressButton]->show();
@@ -75,6 +76,6 @@ void AddressTilePage::copyServerAddress()
 {
     if (!form_)
         return;
-    CopyTextToClipboard(ServerAddressText((*form_)[kAddressLabel]->text(), (*form_)[kServerPortEdit]->text()));
+    CopyTextToClipboard(ServerAddressText(gui::wholeText((*form_)[kAddressLabel]), (*form_)[kServerPortEdit]->text()));
     ShowBalloon(kAddressBalloonTitle, kAddressCopiedText, static_cast<BalloonIcon>(kAddressCopiedKind));
 }

@@ -8,6 +8,7 @@
 #include "gui/Fonts.h"
 #include "forms/MainWindowUnits.h"
 #include "gui/Form.h"
+#include "gui/ShownText.h"
 #include "gui/widgets/ListView.h"
 #include "app/Notices.h"
 
@@ -65,7 +66,7 @@ void RefreshDashboardCounts()
 
     QLabel* modules = (*f)[forms::kModulesTileLabel];
     const QString caption = PluginsModsTileText(plugins, mods);
-    modules->setText(caption);
+    gui::showFittedText(modules, caption);
     const gui::FontDef size{"", PluginsModsFontSize(caption), modules->font().bold()};
     modules->setFont(gui::makeFont(size, modules->font()));
 
@@ -74,5 +75,5 @@ void RefreshDashboardCounts()
     for (int row = 0; row < tasks->rowCount(); ++row)
         if (tasks->cell(row, 3).contains(u"已暂停"_s))
             ++paused;
-    (*f)[forms::kTasksTileLabel]->setText(TasksTileText(tasks->rowCount(), paused));
+    gui::showFittedText((*f)[forms::kTasksTileLabel], TasksTileText(tasks->rowCount(), paused));
 }

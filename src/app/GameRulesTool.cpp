@@ -6,6 +6,7 @@
 #include "gui/EventRegistry.h"
 #include "gui/Form.h"
 #include "gui/Interaction.h"
+#include "gui/ShownText.h"
 #include "gui/UnitEvent.h"
 #include "gui/widgets/FormWindow.h"
 
@@ -29,7 +30,7 @@ void OnGameRuleChosen(gui::Form& f)
     const bool number = item.kind == GameRuleKind::Number;
     QLineEdit* numberBox = f[forms::kGameRuleNumberEdit];
     if (number)
-        numberBox->setText(item.numberDefault);
+        gui::showFromStart(numberBox, item.numberDefault);
     numberBox->setVisible(number);
     f[forms::kGameRuleSwitch]->setVisible(!number);
 }

@@ -37,6 +37,12 @@ void FetchNoticeList()
         p->fetchNoticeList();
 }
 
+void SetUpResourcePage()
+{
+    if (NoticesPage* p = Page())
+        p->setUpResourcePage();
+}
+
 void OnResourceSquareEvent(gui::UnitEvent& event)
 {
     NoticesPage::openResourceLink(event);

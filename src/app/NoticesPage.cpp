@@ -4,11 +4,14 @@
 #include "gui/EventRegistry.h"
 #include "gui/Form.h"
 #include "gui/ShellOpen.h"
+#include "gui/ShownText.h"
+#include "gui/widgets/HtmlViewer.h"
 #include "gui/widgets/Hyperlink.h"
 #include "gui/widgets/PictureBox.h"
 #include "web/AddressRules.h"
 #include "web/NoticeFeed.h"
 #include "web/NoticeList.h"
+#include "web/ServiceAddresses.h"
 #include "web/TipsAndSlogans.h"
 
 #include <QLabel>
@@ -47,7 +50,7 @@ void NoticesPage::rotateTips()
 void NoticesPage::pickSlogan()
 {
     if (form_)
-        (*form_)[kSloganLabel]->setText(ChooseSlogan(*QRandomGenerator::global()));
+        gui::showFittedText((*form_)[kSloganLabel], ChooseSlogan(*QRandomGenerator::global()));
 }
 
 void NoticesPage::showNoticeLine()
@@ -68,8 +71,20 @@ void NoticesPage::fetchNoticeList()
     showNoticeLine();
 }
 
+void NoticesPage::setUpResourcePage()
+{
+    if (!form_)
+        return;
+    // Under the service base, as the other web services; a base that may not
+    // be fetched from leaves the page nothing to load.
+    const QUrl start = ResourceSiteAddress();
+    (*form_)[kResourceViewer]->setStartPage(IsTrustedServiceUrl(start) ? start : QUrl());
+}
+
 void NoticesPage::openResourceLink(gui::UnitEvent& event)
 {
     if (IsWebLink(event.url))
         ShellOpen(event.url);
+    // The viewer opens no window of its own.
+    event.refuse = true;
 }

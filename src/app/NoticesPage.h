@@ -30,9 +30,12 @@ public:
     // Shows one of the current notices, or the empty caption and its link,
     // centred in the window.
     void showNoticeLine();
+    // Points the resource page at the resource site; the page loads it when
+    // it is first shown.
+    void setUpResourcePage();
 
-    // A link clicked on the resource page opens in the browser (web links
-    // only); the viewer itself opens nothing.
+    // A page of the resource site that asks for a window of its own opens in
+    // the browser instead (web links only); the viewer itself opens nothing.
     static void openResourceLink(gui::UnitEvent& event);
 
 private:

@@ -11,6 +11,7 @@
 #include "gui/Form.h"
 #include "gui/Interaction.h"
 #include "gui/ShellOpen.h"
+#include "gui/ShownText.h"
 #include "gui/widgets/FormWindow.h"
 #include "runtime/ServerRun.h"
 #include "web/AddressRules.h"
@@ -152,7 +153,7 @@ void SelfUpdatePage::checkDownloadedFile()
         return;
     switch (session_->download.verifyAndInstall()) {
     case UpdateDownload::State::Installed:
-        (*session_->window)[forms::kUpdateStatusLabel]->setText(kVerifiedText);
+        gui::showFittedText((*session_->window)[forms::kUpdateStatusLabel], kVerifiedText);
         afterPause(&SelfUpdatePage::startNewVersion);
         return;
     case UpdateDownload::State::Mismatched: {
@@ -175,7 +176,7 @@ void SelfUpdatePage::showChecking()
     if (!session_)
         return;
     gui::Form& w = *session_->window;
-    w[forms::kUpdateStatusLabel]->setText(kVerifyingText);
+    gui::showFittedText(w[forms::kUpdateStatusLabel], kVerifyingText);
     w[forms::kUpdateProgressBar]->setRange(0, 0);
     afterPause(&SelfUpdatePage::checkDownloadedFile);
 }
@@ -232,7 +233,7 @@ void SelfUpdatePage::onUpdateWindowCreated()
         return;
     QWidget* window = session_->window->window();
     window->setFixedSize(window->size());
-    (*session_->window)[forms::kUpdateHeadingLabel]->setText(UpdateHeadingText(UpdateInfo().LatestVersion));
+    gui::showFittedText((*session_->window)[forms::kUpdateHeadingLabel], UpdateHeadingText(UpdateInfo().LatestVersion));
     downloadUpdate();
 }
 
@@ -255,7 +256,7 @@ void SelfUpdatePage::showProgress(qint64 total, qint64 done)
         bar->setRange(0, 100);
         bar->setValue(view.position);
     }
-    (*session_->window)[forms::kUpdateStatusLabel]->setText(view.text);
+    gui::showFittedText((*session_->window)[forms::kUpdateStatusLabel], view.text);
 }
 
 void SelfUpdatePage::cancelUpdate()

@@ -55,7 +55,7 @@ void SendConsoleCommand()
     const QString command = q > 0 ? quick->itemText(q) + u" "_s + input : input;
     GlobalObjects* g = Globals();
     if (!command.isEmpty() && !(g && g->serverRun && g->serverRun->processRunning()))
-        ShowStatusMessage(kCommandWithoutServerMessage);
+        ShowStatusWarning(kCommandWithoutServerMessage);
     SendServerCommand(command);
     if (!input.isEmpty() && g)
         g->commandHistory.add(input);

@@ -28,7 +28,7 @@ bool GenerateStartScript(int kind)
         return false;
     const QString path = ServerFolder() + (batch ? kBatchScriptName : kShellScriptName);
     if (const QString why = WriteStartScript(path, *bytes, !batch); !why.isEmpty()) {
-        ShowStatusMessage(kStartScriptSaveFailedMessage + why);
+        ShowStatusWarning(kStartScriptSaveFailedMessage + why);
         return false;
     }
     return true;

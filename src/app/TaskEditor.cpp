@@ -6,6 +6,7 @@
 #include "forms/MainWindowUnits.h"
 #include "gui/Form.h"
 #include "gui/Interaction.h"
+#include "gui/ShownText.h"
 #include "gui/widgets/FormWindow.h"
 #include "gui/widgets/ListView.h"
 #include "app/TaskList.h"
@@ -64,7 +65,7 @@ void ResetTaskEditor()
     custom->setEnabled(false);
     custom->clear();
     for (const gui::EditRef field : {forms::kTaskHoursEdit, forms::kTaskMinutesEdit, forms::kTaskSecondsEdit})
-        (*f)[field]->setText(u"0"_s);
+        gui::showFromStart((*f)[field], u"0"_s);
     (*f)[forms::kTaskKindCombo]->setCurrentIndex(0);
     (*f)[forms::kOneTimeTaskBox]->setChecked(false);
 }
@@ -130,12 +131,12 @@ void FillTaskEditor()
     QLineEdit* custom = (*f)[forms::kCustomCommandEdit];
     custom->setEnabled(kind == kCustomCommandKind);
     if (kind == kCustomCommandKind)
-        custom->setText(task.content);
+        gui::showFromStart(custom, task.content);
     (*f)[forms::kOneTimeTaskBox]->setChecked(task.oneTime == kTaskOneTimeYes);
     const PeriodFields fields = SplitPeriod(CellNumber(task.period));
-    (*f)[forms::kTaskHoursEdit]->setText(QString::number(fields.hours));
-    (*f)[forms::kTaskMinutesEdit]->setText(QString::number(fields.minutes));
-    (*f)[forms::kTaskSecondsEdit]->setText(QString::number(fields.seconds));
+    gui::showFromStart((*f)[forms::kTaskHoursEdit], QString::number(fields.hours));
+    gui::showFromStart((*f)[forms::kTaskMinutesEdit], QString::number(fields.minutes));
+    gui::showFromStart((*f)[forms::kTaskSecondsEdit], QString::number(fields.seconds));
 }
 
 void OnTaskTypeChanged()

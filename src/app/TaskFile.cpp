@@ -42,7 +42,7 @@ QString SaveTasks()
     gui::ListView* list = TaskList();
     if (!list)
         return kTaskSaveFailedMessage + u"没有任务列表"_s;
-    return WriteTaskFile(ProgramFile(kTaskFileName), listTasks(list), SelectedCountdownSaveType(), ShowStatusMessage);
+    return WriteTaskFile(ProgramFile(kTaskFileName), listTasks(list), SelectedCountdownSaveType(), ShowStatusWarning);
 }
 
 void LoadTasks()
@@ -55,7 +55,7 @@ void LoadTasks()
     const std::optional<QList<TaskRecord>> tasks = ReadTaskFile(path);
     list->clearRows();
     if (!tasks) {
-        ShowStatusMessage(kTaskFileDamagedMessage);
+        ShowStatusWarning(kTaskFileDamagedMessage);
         return;
     }
     for (const TaskRecord& task : *tasks)

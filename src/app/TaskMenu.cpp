@@ -130,7 +130,7 @@ void ResetTaskCountdown()
 {
     const int row = selectedTask();
     if (row >= 0 && !rowHasRunnablePeriod(row)) {
-        ShowStatusMessage(kShortPeriodRefused);
+        ShowStatusWarning(kShortPeriodRefused);
         return;
     }
     changeCountdown(row, [](const TaskRecord& t) { return t.period; });
@@ -140,7 +140,7 @@ void ResumeTask()
 {
     const int row = selectedTask();
     if (row >= 0 && !rowHasRunnablePeriod(row)) {
-        ShowStatusMessage(kShortPeriodRefused);
+        ShowStatusWarning(kShortPeriodRefused);
         return;
     }
     changeCountdown(row, resumed);
@@ -160,7 +160,7 @@ void ResumeAllTasks()
         return;
     for (int row = 0; row < list->rowCount(); ++row) {
         if (!rowHasRunnablePeriod(row) && IsPausedCountdown(list->cell(row, kTaskCountdownColumn))) {
-            ShowStatusMessage(kShortPeriodRefused);
+            ShowStatusWarning(kShortPeriodRefused);
             break;
         }
     }

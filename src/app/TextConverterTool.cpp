@@ -1,10 +1,11 @@
 #include "app/TextConverterTool.h"
 
 #include "app/Clipboard.h"
+#include "app/StatusLine.h"
 #include "forms/MainWindowUnits.h"
 #include "gui/EventRegistry.h"
 #include "gui/Form.h"
-#include "gui/widgets/StatusBar.h"
+#include "gui/ShownText.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -25,14 +26,12 @@ void followResult(gui::Form& form)
 // that message away again, but not whatever else the bar shows by then.
 void showFailure(gui::Form& form, const QString& error)
 {
-    gui::StatusBar* status = form[forms::kStatusBar];
-    if (!status)
-        return;
+    StatusLine& status = StatusLineOf(form);
     const QString shown = form.property(kShownFailure).toString();
     if (!error.isEmpty())
-        status->setSectionText(1, error);
-    else if (!shown.isEmpty() && status->sectionText(1) == shown)
-        status->setSectionText(1, QString());
+        status.post(error, StatusKind::Warning);
+    else if (!shown.isEmpty())
+        status.withdraw(shown);
     form.setProperty(kShownFailure, error);
 }
 } // namespace
@@ -46,8 +45,7 @@ void ConvertTextEncoding(gui::Form& form)
         directionBox ? TextConversionOfItem(directionBox->currentIndex()) : std::nullopt;
     if (direction && source && result) {
         const TextConversionResult converted = ConvertTextEncoding(*direction, source->text());
-        result->setText(converted.text);
-        result->setCursorPosition(0);
+        gui::showFromStart(result, converted.text);
         showFailure(form, converted.error);
     }
     followResult(form);

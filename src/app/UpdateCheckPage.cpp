@@ -8,6 +8,7 @@
 #include "gui/EventRegistry.h"
 #include "gui/Form.h"
 #include "gui/Interaction.h"
+#include "gui/ShownText.h"
 #include "gui/widgets/FormWindow.h"
 #include "gui/widgets/Hyperlink.h"
 #include "gui/widgets/PictureButton.h"
@@ -60,9 +61,9 @@ void UpdateCheckPage::applyUpdateCheck()
         form[forms::kVersionTileLabel]->setVisible(decision.showVersionLabel);
     }
     if (decision.versionLabelCaption)
-        form[forms::kVersionTileLabel]->setText(*decision.versionLabelCaption);
+        gui::showFittedText(form[forms::kVersionTileLabel], *decision.versionLabelCaption);
     if (decision.officialVersionCaption)
-        form[forms::kAboutOfficialVersionLabel]->setText(*decision.officialVersionCaption);
+        gui::showFittedText(form[forms::kAboutOfficialVersionLabel], *decision.officialVersionCaption);
 }
 
 void UpdateCheckPage::showUpdateLog()

@@ -6,6 +6,7 @@
 #include "forms/MainWindowUnits.h"
 #include "gui/EventRegistry.h"
 #include "gui/Form.h"
+#include "gui/ShownText.h"
 #include "gui/widgets/StatusBar.h"
 #include "gui/widgets/TabControl.h"
 
@@ -44,7 +45,7 @@ void ShowCpuRamUsage(gui::Form& form)
     }
     const gui::TabControl* tabs = form[forms::kMainTabs];
     if (tabs && tabs->currentIndex() == kAboutPage) {
-        ShowAboutText(form[forms::kAboutMemoryLabel], usage.memory);
+        gui::showFittedText(form[forms::kAboutMemoryLabel], usage.memory);
     }
 }
 
