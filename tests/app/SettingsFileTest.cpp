@@ -113,6 +113,7 @@ TEST_F(SettingsFileTest, FifoNamedConfigIniIsNeverOpened)
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_EQ(statusBarMessage(), kSettingsFileUnusableMessage);
     EXPECT_TRUE(ReturnsPromptly({configPath()}, [this] { EXPECT_TRUE(clickOpenRun()->isChecked()); }));
+    passStatusHold();
     EXPECT_EQ(statusBarMessage(), kSettingNotSavedMessage);
     EXPECT_TRUE(IsFifo(configPath()));
 }
