@@ -268,6 +268,23 @@ protected:
         ASSERT_TRUE(f.window()->isHidden());
     }
 
+    // Starts the window with `offer` and a server; answers the update link
+    // once the server is online and the check has shown the link (nullptr
+    // when either does not happen).
+    gui::Hyperlink* launchWithServerOnline(const VersionOffer& offer)
+    {
+        services.setReply(kVersionPath, {200, offer.json()});
+        gui::Form& f = launch();
+        click("按钮_开启服务器");
+        if (!waitForStatus(u"[Online]"_s)) {
+            ADD_FAILURE() << console().toStdString();
+            return nullptr;
+        }
+        gui::Hyperlink* link = f[forms::kUpdateLink];
+        // The dashboard is not the page shown: the link is no longer hidden.
+        return waitFor([&] { return !link->isHidden(); }) ? link : nullptr;
+    }
+
     // The server ends without being asked (crash restart is off).
     void endServer()
     {
@@ -298,13 +315,9 @@ TEST_F(SelfUpdateWhileServerRunsTest, TheUpdateIsRefusedWhileAServerRuns)
     VersionOffer offer;
     offer.download = "https://dl.quillorn.example/new";
     offer.md5 = "d41d8cd98f00b204e9800998ecf8427e";
-    services.setReply(kVersionPath, {200, offer.json()});
-    gui::Form& f = launch();
-    click("按钮_开启服务器");
-    ASSERT_TRUE(waitForStatus(u"[Online]"_s)) << console().toStdString();
-    gui::Hyperlink* link = f[forms::kUpdateLink];
-    // The dashboard is not the page shown: the link is no longer hidden.
-    ASSERT_TRUE(waitFor([&] { return !link->isHidden(); }));
+    gui::Hyperlink* link = launchWithServerOnline(offer);
+    ASSERT_NE(link, nullptr);
+    gui::Form& f = *form;
     messages.clear();
     QTest::mousePress(link, Qt::LeftButton, {}, QPoint(2, 2));
     ASSERT_EQ(messages.size(), 1);
@@ -388,14 +401,10 @@ TEST_F(SelfUpdateWhileServerRunsTest, TheRefusalHeldOpenWhileTheServerEndsAndAnU
     VersionOffer offer;
     offer.download = services.url(kDownloadPath).toString().toUtf8();
     offer.md5 = Md5Text("something else").toLatin1();
-    services.setReply(kVersionPath, {200, offer.json()});
     services.setReply(kDownloadPath,
                       {200, RandomBytes(30000, 7), LocalHttpServer::Shape::Normal, "application/octet-stream"});
-    gui::Form& f = launch();
-    click("按钮_开启服务器");
-    ASSERT_TRUE(waitForStatus(u"[Online]"_s)) << console().toStdString();
-    gui::Hyperlink* link = f[forms::kUpdateLink];
-    ASSERT_TRUE(waitFor([&] { return !link->isHidden(); }));
+    gui::Hyperlink* link = launchWithServerOnline(offer);
+    ASSERT_NE(link, nullptr);
     messages.clear();
     holdQuestionsOpen(messages, [&](const gui::MessageRequest&) {
         if (messages.size() > 1)
