@@ -6,6 +6,7 @@
 #include <memory>
 
 class HttpClient;
+class QWidget;
 class ServerRun;
 struct UpdateMessage;
 

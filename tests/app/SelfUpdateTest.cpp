@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
@@ -460,6 +461,12 @@ TEST_F(SelfUpdateWhileServerRunsTest, AnEndingToldWhileAServerStartsEndsTheUpdat
                 w->window()->close();
             EXPECT_EQ(SelfUpdateRunning(), !c.cancellable);
             EXPECT_EQ(form->window()->isVisible(), c.cancellable);
+            // The box's own loop goes on: an ended update's window goes
+            // before the message is answered.
+            if (c.cancellable) {
+                const QPointer<gui::Form> ended(w);
+                EXPECT_TRUE(waitFor([&] { return ended.isNull(); }));
+            }
             return gui::MsgResult::Ok;
         });
         openUpdateWindow(file, LocalHttpServer::Shape::Normal, c.md5, c.status);
