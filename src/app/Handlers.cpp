@@ -6,13 +6,9 @@
 #include "app/FileManagerPage.h"
 #include "app/PlayerList.h"
 #include "app/RunHandlers.h"
-#include "app/StyleCodeTool.h"
 #include "app/ServerPropertiesPage.h"
-#include "app/GameRulesTool.h"
 #include "app/ServerIconControls.h"
 #include "app/TaskHandlers.h"
-#include "app/TextConverterTool.h"
-#include "app/UsageMonitor.h"
 #include "gui/EventRegistry.h"
 
 void InstallAllHandlers(gui::EventRegistry& registry)
@@ -25,9 +21,5 @@ void InstallAllHandlers(gui::EventRegistry& registry)
     InstallFileManagerPageHandlers(registry);
     InstallServerIconHandlers(registry);
     InstallScheduledTaskHandlers(registry);
-    InstallStyleCodeHandlers(registry);
-    InstallTextConverterHandlers(registry);
-    InstallUsageMonitorHandlers(registry);
     InstallServerPropertiesHandlers(registry);
-    InstallGameRuleHandlers(registry);
 }

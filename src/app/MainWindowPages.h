@@ -2,11 +2,18 @@
 
 #include <memory>
 
+struct GlobalObjects;
+class AboutPage;
+class ConsolePage;
+class GameRulesPage;
+class StartScriptsPage;
+class StyleCodePage;
+class TextConverterPage;
+class UsageMonitor;
 class AddressTilePage;
 class NoticesPage;
 class SelfUpdatePage;
 class UpdateCheckPage;
-struct GlobalObjects;
 
 namespace gui {
 class EventRegistry;
@@ -31,6 +38,13 @@ public:
     void attach(gui::Form& form);
 
     // The pages, one member each (added as the pages become objects).
+    std::unique_ptr<ConsolePage> console;
+    std::unique_ptr<GameRulesPage> gameRules;
+    std::unique_ptr<StyleCodePage> styleCodes;
+    std::unique_ptr<TextConverterPage> textConverter;
+    std::unique_ptr<StartScriptsPage> startScripts;
+    std::unique_ptr<AboutPage> about;
+    std::unique_ptr<UsageMonitor> usageMonitor;
     std::unique_ptr<NoticesPage> notices;
     std::unique_ptr<UpdateCheckPage> updateCheck;
     std::unique_ptr<SelfUpdatePage> selfUpdate;
