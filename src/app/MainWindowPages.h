@@ -13,6 +13,10 @@ class StartScriptsPage;
 class StyleCodePage;
 class TextConverterPage;
 class UsageMonitor;
+class AddressTilePage;
+class NoticesPage;
+class SelfUpdatePage;
+class UpdateCheckPage;
 
 namespace gui {
 class EventRegistry;
@@ -48,6 +52,10 @@ public:
     std::unique_ptr<ModuleListPage> modList;
     std::unique_ptr<PlayerListPage> playerList;
     std::unique_ptr<DashboardTiles> dashboardTiles;
+    std::unique_ptr<NoticesPage> notices;
+    std::unique_ptr<UpdateCheckPage> updateCheck;
+    std::unique_ptr<SelfUpdatePage> selfUpdate;
+    std::unique_ptr<AddressTilePage> addressTile;
 };
 
 namespace app {
