@@ -1,8 +1,8 @@
 #include "app/DirectoryTree.h"
+#include "app/AppContext.h"
 
 #include "app/Balloon.h"
 #include "app/FileManagerView.h"
-#include "app/Launcher.h"
 #include "app/UserMessages.h"
 #include "core/ProgramFolder.h"
 #include "desktop/BalloonIcon.h"

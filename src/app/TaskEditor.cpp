@@ -1,7 +1,6 @@
 #include "app/TaskEditor.h"
+#include "app/AppContext.h"
 
-#include "app/GlobalObjects.h"
-#include "app/Launcher.h"
 #include "core/TextEncoding.h"
 #include "forms/MainWindowUnits.h"
 #include "gui/Form.h"
@@ -26,7 +25,7 @@ namespace {
 // The editor's change mode lives with the program-wide objects.
 TaskEditorState& edited()
 {
-    return Globals()->taskEditor;
+    return app::context()->taskEditor;
 }
 
 void tellUser(gui::Form& f, const QString& text)
@@ -50,13 +49,13 @@ void setAddButton(gui::Form& f, const QString& caption, int height)
 
 int EditedTaskRow()
 {
-    return Globals() ? edited().row : -1;
+    return app::context() ? edited().row : -1;
 }
 
 void ResetTaskEditor()
 {
     gui::Form* f = app::mainForm();
-    if (!f || !Globals())
+    if (!f || !app::context())
         return;
     edited() = {};
     setAddButton(*f, kAddTaskCaption, kAddTaskButtonHeight);

@@ -1,6 +1,6 @@
 #include "app/TaskFile.h"
+#include "app/AppContext.h"
 
-#include "app/Launcher.h"
 #include "app/RunControls.h"
 #include "app/TaskList.h"
 #include "core/ProgramFolder.h"

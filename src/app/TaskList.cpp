@@ -1,6 +1,6 @@
 #include "app/TaskList.h"
+#include "app/AppContext.h"
 
-#include "app/Launcher.h"
 #include "gui/Colour.h"
 #include "forms/MainWindowUnits.h"
 #include "gui/Form.h"

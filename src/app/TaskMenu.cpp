@@ -1,6 +1,6 @@
 #include "app/TaskMenu.h"
+#include "app/AppContext.h"
 
-#include "app/Launcher.h"
 #include "forms/MainWindowUnits.h"
 #include "gui/Form.h"
 #include "gui/Interaction.h"

@@ -1,7 +1,6 @@
 #include "app/TaskTimer.h"
+#include "app/AppContext.h"
 
-#include "app/GlobalObjects.h"
-#include "app/Launcher.h"
 #include "forms/MainWindowUnits.h"
 #include "gui/Form.h"
 #include "gui/widgets/ListView.h"
@@ -39,7 +38,7 @@ void RunScheduledTask(const QString& content)
         StopServer();
     else if (content == kTaskRestartServer) {
         // A restart under way is not begun again.
-        GlobalObjects* g = Globals();
+        AppContext* g = app::context();
         if (g && g->serverRun && !g->serverRun->restartUnderWay())
             RestartServer();
     } else

@@ -1,6 +1,6 @@
 #include "app/TrayMenu.h"
+#include "app/AppContext.h"
 
-#include "app/Launcher.h"
 #include "app/ServerStop.h"
 #include "forms/MainWindowUnits.h"
 #include "gui/EventRegistry.h"
