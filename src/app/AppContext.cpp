@@ -1,6 +1,5 @@
 #include "app/AppContext.h"
 
-#include "app/MainWindow.h"
 #include "app/WebServices.h"
 #include "desktop/TaskbarButton.h"
 #include "gui/ListViewColours.h"
