@@ -1,5 +1,7 @@
 #include "app/SystemSources.h"
 
+#include "app/TestSettings.h"
+
 namespace {
 
 std::optional<OsInfoSources>& overridden()
