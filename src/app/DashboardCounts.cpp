@@ -45,11 +45,6 @@ int PluginsModsFontSize(const QString& caption)
     return WideToText(caption, kCodePageSystem).size() < 14 ? 12 : 10;
 }
 
-QString TasksTileText(int tasks, int paused)
-{
-    return pair(tasks - paused, paused);
-}
-
 void RefreshDashboardCounts()
 {
     gui::Form* f = app::mainForm();
@@ -68,11 +63,4 @@ void RefreshDashboardCounts()
     modules->setText(caption);
     const gui::FontDef size{"", PluginsModsFontSize(caption), modules->font().bold()};
     modules->setFont(gui::makeFont(size, modules->font()));
-
-    gui::ListView* tasks = (*f)[forms::kTaskList];
-    int paused = 0;
-    for (int row = 0; row < tasks->rowCount(); ++row)
-        if (tasks->cell(row, 3).contains(u"已暂停"_s))
-            ++paused;
-    (*f)[forms::kTasksTileLabel]->setText(TasksTileText(tasks->rowCount(), paused));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/TaskTile.h"
 #include "files/ServerFileCounts.h"
 
 #include <QString>
@@ -13,8 +14,6 @@ QString PluginsModsTileText(const ServerFileCount& plugins, const ServerFileCoun
 // Font size of the plugins and mods tile: 12 for a caption shorter than 14
 // bytes, 10 for a longer one.
 int PluginsModsFontSize(const QString& caption);
-// Running tasks + "/" + paused tasks.
-QString TasksTileText(int tasks, int paused);
-
-// Recomputes the player, plugin/mod and task tiles of the dashboard.
+// Recomputes the player and plugin/mod tiles of the dashboard; the task tile
+// follows the schedule by itself (TaskTile).
 void RefreshDashboardCounts();

@@ -14,7 +14,6 @@
 #include "app/ServerPropertiesPage.h"
 #include "app/GameRulesTool.h"
 #include "app/ServerIconControls.h"
-#include "app/TaskHandlers.h"
 #include "app/TextConverterTool.h"
 #include "app/UsageMonitor.h"
 #include "gui/EventRegistry.h"
@@ -28,7 +27,6 @@ void InstallAllHandlers(gui::EventRegistry& registry)
     InstallConsoleHandlers(registry);
     InstallFileManagerPageHandlers(registry);
     InstallServerIconHandlers(registry);
-    InstallScheduledTaskHandlers(registry);
     InstallStyleCodeHandlers(registry);
     InstallTextConverterHandlers(registry);
     InstallUsageMonitorHandlers(registry);

@@ -3,6 +3,8 @@
 #include <memory>
 
 struct GlobalObjects;
+class ScheduledTasksPage;
+class TaskTile;
 
 namespace gui {
 class EventRegistry;
@@ -27,6 +29,8 @@ public:
     void attach(gui::Form& form);
 
     // The pages, one member each (added as the pages become objects).
+    std::unique_ptr<ScheduledTasksPage> tasks;
+    std::unique_ptr<TaskTile> taskTile;
 };
 
 namespace app {

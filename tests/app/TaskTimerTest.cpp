@@ -167,6 +167,21 @@ class TaskTimerServerTest : public ServerRunFixture {
 protected:
     gui::ListView* list() const { return form->list(u"超级列表框_计划任务"_s); }
     void addTask(const TaskRecord& t) { WriteTaskRow(list(), list()->addRow(), t); }
+    // Puts a task before the one in `row`; the tasks are numbered from 1 again.
+    void insertTask(int row, const TaskRecord& t)
+    {
+        QList<TaskRecord> tasks = Globals()->tasks.records();
+        tasks.insert(row, t);
+        for (int r = 0; r < tasks.size(); ++r)
+            tasks[r].id = QString::number(r + 1);
+        Globals()->tasks.setRecords(tasks);
+    }
+    void setCountdown(int row, const QString& countdown)
+    {
+        QList<TaskRecord> tasks = Globals()->tasks.records();
+        tasks[row].countdown = countdown;
+        Globals()->tasks.setRecords(tasks);
+    }
     void tick() { form->timer(u"时钟_计划任务"_s)->tickNow(); }
     int occurrences(const QString& text) const { return int(console().count(text)); }
 };
@@ -185,8 +200,7 @@ TEST_F(TaskTimerServerTest, TasksStartCommandAndStopTheServer)
     EXPECT_EQ(list()->cell(0, 2), u"say later"_s);
 
     // A one-time command runs once against the server and disappears.
-    list()->insertTopLevelItem(0, new QTreeWidgetItem(QStringList{u"1"_s, u"3600"_s, u"say scheduled \"once\""_s, u"0"_s, u"真"_s}));
-    list()->setCell(1, 0, u"2"_s);
+    insertTask(0, {u"1"_s, u"3600"_s, u"say scheduled \"once\""_s, u"0"_s, u"真"_s});
     tick();
     ASSERT_TRUE(waitForConsole(u"[Server] scheduled \"once\""_s)) << console().toStdString();
     EXPECT_EQ(list()->rowCount(), 1);
@@ -194,7 +208,7 @@ TEST_F(TaskTimerServerTest, TasksStartCommandAndStopTheServer)
     EXPECT_EQ(list()->cell(0, 2), u"say later"_s);
 
     // The remaining task, due now, proves later ticks ran without the removed one.
-    list()->setCell(0, 3, u"0"_s);
+    setCountdown(0, u"0"_s);
     tick();
     ASSERT_TRUE(waitForConsole(u"[Server] later"_s));
     EXPECT_EQ(occurrences(u"[Server] scheduled \"once\""_s), 1);

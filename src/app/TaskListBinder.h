@@ -1,0 +1,36 @@
+#pragma once
+
+#include "runtime/TaskRecord.h"
+
+class TaskSchedule;
+
+namespace gui {
+class ListView;
+}
+
+// The task list 超级列表框_计划任务 showing the schedule, one row per task in
+// its order, kept in step with the schedule's signals. The rows of removed
+// tasks are taken out, so the selection stays on the task it was on; the
+// list is never read back as the tasks.
+class TaskListBinder {
+public:
+    explicit TaskListBinder(const TaskSchedule& schedule);
+
+    void attach(gui::ListView& list);
+    bool shows(const gui::ListView* list) const { return list && list == list_; }
+
+    // The row the user selected; -1 when none (or no list).
+    int selectedRow() const;
+
+private:
+    void removeRows(int first, int count);
+    void showTasks();
+    void showCountdowns();
+
+    const TaskSchedule& schedule_;
+    gui::ListView* list_ = nullptr;
+};
+
+// Writes the cells of a row; a task without a runnable period gets its period
+// shown in red and the reason as the tool tip of the row.
+void ShowTaskRow(gui::ListView& list, int row, const TaskRecord& task);
