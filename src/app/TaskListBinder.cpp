@@ -54,8 +54,13 @@ int TaskListBinder::selectedRow() const
 
 void TaskListBinder::removeRows(int first, int count)
 {
+    const int selected = list_->selectedRow();
     for (int row = std::min(first + count, list_->rowCount()) - 1; row >= first; --row)
         list_->removeRow(row);
+    // The list would select the row that moved up in its place: a menu opened
+    // on the task that went would then act on the one behind it.
+    if (selected >= first && selected < first + count)
+        list_->clearSelection();
 }
 
 void TaskListBinder::showTasks()

@@ -10,8 +10,9 @@ class ListView;
 
 // The task list 超级列表框_计划任务 showing the schedule, one row per task in
 // its order, kept in step with the schedule's signals. The rows of removed
-// tasks are taken out, so the selection stays on the task it was on; the
-// list is never read back as the tasks.
+// tasks are taken out, so the selection stays on the task it was on, and
+// nothing is selected once that task is gone; the list is never read back as
+// the tasks.
 class TaskListBinder {
 public:
     explicit TaskListBinder(const TaskSchedule& schedule);
