@@ -4,6 +4,7 @@
 #         -DOTHER_QT_HEADERS=<include folders of the other Qt modules, |-separated> -P CheckLayers.cmake
 #   cmake -DMODE=links -DRULE_LIBRARIES=<what the rule library links, |-separated>
 #         -DRULE_BINARY=<rule test program> -P CheckLayers.cmake
+#   cmake -DMODE=engine -DPROGRAMS=<programs, |-separated> -P CheckLayers.cmake
 # Every offender is listed before the check fails.
 cmake_minimum_required(VERSION 3.22)
 
@@ -34,7 +35,9 @@ function(included_headers out file)
 endfunction()
 
 # Which of `headers` a file of `folder` may not include: the unit run-time and
-# the windows may use widgets but not the handlers; the rules may use neither.
+# the windows may use widgets but not the handlers; the web engine's library
+# (webview), which the unit run-time loads, may use widgets but not the unit
+# run-time, the windows or the handlers; the rules may use none of them.
 function(forbidden_headers out folder headers)
   set(found)
   foreach(header IN LISTS headers)
@@ -44,7 +47,11 @@ function(forbidden_headers out folder headers)
       list(APPEND found "${header}")
     elseif(folder MATCHES "^(gui|forms)$")
       continue()
-    elseif(header MATCHES "^(gui|forms)/" OR header MATCHES "^QtWidgets(/|$)")
+    elseif(header MATCHES "^(gui|forms)/")
+      list(APPEND found "${header}")
+    elseif(folder STREQUAL "webview")
+      continue()
+    elseif(header MATCHES "^webview/" OR header MATCHES "^QtWidgets(/|$)")
       list(APPEND found "${header}")
     else()
       list(FIND WIDGET_HEADER_NAMES "${header}" index)
@@ -167,10 +174,35 @@ function(check_links)
   message(STATUS "The rules link no widgets")
 endfunction()
 
+# The program maps the web engine only when its library is loaded: neither it
+# nor the test program that loads the library as it does needs the engine at
+# start.
+function(check_engine)
+  string(REPLACE "|" ";" PROGRAMS "${PROGRAMS}")
+  find_program(READELF readelf REQUIRED)
+  set(offenders)
+  foreach(program IN LISTS PROGRAMS)
+    execute_process(COMMAND ${READELF} -d ${program} OUTPUT_VARIABLE dynamic RESULT_VARIABLE rc)
+    if(NOT rc EQUAL 0 OR NOT dynamic MATCHES "libQt6Widgets")
+      message(FATAL_ERROR "Cannot read the libraries of ${program}")
+    endif()
+    if(dynamic MATCHES "\\[(libQt6WebEngine[^]]*)\\]")
+      list(APPEND offenders "${program} needs ${CMAKE_MATCH_1}")
+    endif()
+  endforeach()
+  if(offenders)
+    list(JOIN offenders "\n" text)
+    message(FATAL_ERROR "${text}")
+  endif()
+  message(STATUS "No program links the web engine")
+endfunction()
+
 if(MODE STREQUAL "includes")
   check_includes()
 elseif(MODE STREQUAL "links")
   check_links()
+elseif(MODE STREQUAL "engine")
+  check_engine()
 else()
-  message(FATAL_ERROR "MODE must be includes or links")
+  message(FATAL_ERROR "MODE must be includes, links or engine")
 endif()

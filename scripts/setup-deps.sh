@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build git pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
-  qt6-declarative-dev
+  qt6-declarative-dev qt6-webengine-dev
   qt6-translations-l10n
   nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev

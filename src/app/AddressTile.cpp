@@ -9,6 +9,7 @@
 #include "gui/EventRegistry.h"
 #include "gui/Form.h"
 #include "gui/Interaction.h"
+#include "gui/ShownText.h"
 #include "gui/widgets/FormWindow.h"
 #include "gui/widgets/Hyperlink.h"
 #include "gui/widgets/PictureButton.h"
@@ -44,7 +45,7 @@ void LookUpPublicIp(const std::optional<QString>& address)
         return;
     }
     gui::Form& form = *f;
-    form[kAddressLabel]->setText(*address);
+    gui::showFittedText(form[kAddressLabel], *address);
     form[kGetAddressLink]->hide();
     form[kAddressLabel]->show();
     form[kRefreshAddressButton]->show();
@@ -67,7 +68,7 @@ void CopyServerAddress()
     gui::Form* f = app::mainForm();
     if (!f)
         return;
-    CopyTextToClipboard(ServerAddressText((*f)[kAddressLabel]->text(), (*f)[kServerPortEdit]->text()));
+    CopyTextToClipboard(ServerAddressText(gui::wholeText((*f)[kAddressLabel]), (*f)[kServerPortEdit]->text()));
     ShowBalloon(kAddressBalloonTitle, kAddressCopiedText, static_cast<BalloonIcon>(kAddressCopiedKind));
 }
 

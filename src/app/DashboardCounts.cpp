@@ -8,6 +8,7 @@
 #include "gui/Fonts.h"
 #include "forms/MainWindowUnits.h"
 #include "gui/Form.h"
+#include "gui/ShownText.h"
 #include "gui/widgets/ListView.h"
 #include "app/Notices.h"
 
@@ -60,7 +61,7 @@ void RefreshDashboardCounts()
 
     QLabel* modules = (*f)[forms::kModulesTileLabel];
     const QString caption = PluginsModsTileText(plugins, mods);
-    modules->setText(caption);
+    gui::showFittedText(modules, caption);
     const gui::FontDef size{"", PluginsModsFontSize(caption), modules->font().bold()};
     modules->setFont(gui::makeFont(size, modules->font()));
 }

@@ -15,6 +15,7 @@
 #include "gui/Interaction.h"
 #include "gui/Pictures.h"
 #include "gui/ShellOpen.h"
+#include "gui/ShownText.h"
 #include "gui/widgets/FormWindow.h"
 #include "gui/widgets/ListView.h"
 
@@ -126,7 +127,7 @@ void ReloadDirectoryTree(gui::Form& form)
 {
     form[forms::kDirectoryTree]->clear();
     FillDirectoryTree(form, ServerFolder(), nullptr);
-    form[forms::kFileManagerTitle]->setText(QString::fromUtf16(kDirectoryTreeCaption));
+    gui::showFittedText(form[forms::kFileManagerTitle], QString::fromUtf16(kDirectoryTreeCaption));
 }
 
 void ReloadDirectoryTree()

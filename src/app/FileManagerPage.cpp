@@ -11,12 +11,13 @@
 #include "app/Launcher.h"
 #include "forms/MainWindowUnits.h"
 #include "gui/EventRegistry.h"
+#include "gui/ShownText.h"
 #include "gui/UnitEvent.h"
 #include "gui/Form.h"
 #include "gui/widgets/Hyperlink.h"
-#include "gui/widgets/StatusBar.h"
 #include "gui/widgets/TabControl.h"
 #include "app/ServerPropertiesPage.h"
+#include "app/StatusLine.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -50,7 +51,7 @@ void showWelcomeHint(gui::Form& form)
 {
     const gui::Unit* bar = form.unit(forms::kStatusBar.text());
     if (bar && bar->def && bar->def->items.size() > 1)
-        form[forms::kStatusBar]->setSectionText(1, QString::fromUtf8(bar->def->items[1]));
+        StatusLineOf(form).post(QString::fromUtf8(bar->def->items[1]), StatusKind::Information);
 }
 
 // Refills whatever view the file-manager page shows; the empty page shows nothing.
@@ -69,7 +70,7 @@ void refreshFileView(gui::Form& form)
 void ShowFileManagerView(gui::Form& form, const FileManagerView& view)
 {
     form[forms::kFileTabs]->setCurrentIndex(view.page);
-    form[forms::kFileManagerTitle]->setText(view.caption);
+    gui::showFittedText(form[forms::kFileManagerTitle], view.caption);
     setBold(form[forms::kPluginsPageLink], view.pluginLinkBold);
     setBold(form[forms::kModsPageLink], view.modLinkBold);
     setBold(form[forms::kTreePageLink], view.treeLinkBold);

@@ -10,12 +10,8 @@
 #include "app/FileManagerPage.h"
 #include "app/PlayerList.h"
 #include "app/RunHandlers.h"
-#include "app/StyleCodeTool.h"
 #include "app/ServerPropertiesPage.h"
-#include "app/GameRulesTool.h"
 #include "app/ServerIconControls.h"
-#include "app/TextConverterTool.h"
-#include "app/UsageMonitor.h"
 #include "gui/EventRegistry.h"
 
 void InstallAllHandlers(gui::EventRegistry& registry)
@@ -27,11 +23,7 @@ void InstallAllHandlers(gui::EventRegistry& registry)
     InstallConsoleHandlers(registry);
     InstallFileManagerPageHandlers(registry);
     InstallServerIconHandlers(registry);
-    InstallStyleCodeHandlers(registry);
-    InstallTextConverterHandlers(registry);
-    InstallUsageMonitorHandlers(registry);
     InstallServerPropertiesHandlers(registry);
-    InstallGameRuleHandlers(registry);
     InstallNoticeHandlers(registry);
     InstallUpdateCheckHandlers(registry);
     InstallSelfUpdateHandlers(registry);

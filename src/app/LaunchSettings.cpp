@@ -6,6 +6,7 @@
 #include "app/Launcher.h"
 #include "core/FileSaving.h"
 #include "core/ProgramFolder.h"
+#include "core/RegularFile.h"
 #include "app/Settings.h"
 #include "app/Balloon.h"
 #include "app/RunControls.h"
@@ -52,7 +53,7 @@ void selectEntry(QComboBox* list, const QString& text)
 bool copyReplacing(const QString& source, const QString& target)
 {
     QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
+    if (OpenForReading(in) != ReadOpening::Opened)
         return false;
     const auto copy = [&in](QIODevice& out) {
         char buffer[1 << 16];

@@ -1,8 +1,15 @@
 #include "app/MainWindowPages.h"
 
+#include "app/AboutPage.h"
+#include "app/ConsolePage.h"
+#include "app/GameRulesPage.h"
 #include "app/GlobalObjects.h"
 #include "app/ScheduledTasksPage.h"
+#include "app/StartScriptsPage.h"
+#include "app/StyleCodePage.h"
 #include "app/TaskTile.h"
+#include "app/TextConverterPage.h"
+#include "app/UsageMonitor.h"
 #include "gui/EventRegistry.h"
 #include "gui/Form.h"
 
@@ -10,6 +17,14 @@ MainWindowPages::MainWindowPages(gui::EventRegistry& registry, GlobalObjects& ob
 {
     Q_UNUSED(registry);
     Q_UNUSED(objects);
+    console = std::make_unique<ConsolePage>(registry, *objects.serverRun, objects.commandHistory, objects.consoleStyle,
+                                            objects.keywordStyles);
+    gameRules = std::make_unique<GameRulesPage>(registry);
+    styleCodes = std::make_unique<StyleCodePage>(registry);
+    textConverter = std::make_unique<TextConverterPage>(registry);
+    startScripts = std::make_unique<StartScriptsPage>(registry);
+    about = std::make_unique<AboutPage>();
+    usageMonitor = std::make_unique<UsageMonitor>(registry, *about);
     tasks = std::make_unique<ScheduledTasksPage>(registry, objects.tasks, *objects.serverRun);
     taskTile = std::make_unique<TaskTile>(objects.tasks);
 }
@@ -19,6 +34,13 @@ MainWindowPages::~MainWindowPages() = default;
 void MainWindowPages::attach(gui::Form& form)
 {
     Q_UNUSED(form);
+    console->attach(form);
+    gameRules->attach(form);
+    styleCodes->attach(form);
+    textConverter->attach(form);
+    startScripts->attach(form);
+    about->attach(form);
+    usageMonitor->attach(form);
     tasks->attach(form);
     taskTile->attach(form);
 }

@@ -3,8 +3,15 @@
 #include <memory>
 
 struct GlobalObjects;
+class AboutPage;
+class ConsolePage;
+class GameRulesPage;
 class ScheduledTasksPage;
+class StartScriptsPage;
+class StyleCodePage;
 class TaskTile;
+class TextConverterPage;
+class UsageMonitor;
 
 namespace gui {
 class EventRegistry;
@@ -29,6 +36,13 @@ public:
     void attach(gui::Form& form);
 
     // The pages, one member each (added as the pages become objects).
+    std::unique_ptr<ConsolePage> console;
+    std::unique_ptr<GameRulesPage> gameRules;
+    std::unique_ptr<StyleCodePage> styleCodes;
+    std::unique_ptr<TextConverterPage> textConverter;
+    std::unique_ptr<StartScriptsPage> startScripts;
+    std::unique_ptr<AboutPage> about;
+    std::unique_ptr<UsageMonitor> usageMonitor;
     std::unique_ptr<ScheduledTasksPage> tasks;
     std::unique_ptr<TaskTile> taskTile;
 };

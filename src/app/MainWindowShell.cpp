@@ -4,6 +4,7 @@
 #include "app/Launcher.h"
 #include "app/ServerIconControls.h"
 #include "app/Settings.h"
+#include "app/StatusLine.h"
 #include "gui/ShellOpen.h"
 #include "app/WindowTitles.h"
 #include "app/ServerPropertiesPage.h"
@@ -23,7 +24,6 @@
 #include "gui/widgets/FormWindow.h"
 #include "gui/widgets/ListView.h"
 #include "gui/widgets/PictureButton.h"
-#include "gui/widgets/StatusBar.h"
 #include "gui/widgets/Timer.h"
 #include "runtime/ConsoleColouring.h"
 #include "app/ConsoleOutput.h"
@@ -133,10 +133,13 @@ void addTrayIcon(GlobalObjects* g, QWidget* w)
     // Balloons the desktop cannot show still reach the user in the status
     // bar. Connected first: adding the icon shows the balloons asked for
     // while the settings were applied.
-    QObject::connect(g->trayIcon.get(), &TrayIcon::balloonWithoutTray, w, [](const QString&, const QString& text) {
-        if (gui::Form* mf = app::mainForm())
-            (*mf)[kStatusBar]->setSectionText(1, QString(text).replace(u"\r\n"_s, u" "_s));
-    });
+    QObject::connect(g->trayIcon.get(), &TrayIcon::balloonWithoutTray, w,
+                     [](const QString& title, const QString& text, BalloonIcon kind) {
+                         const bool warning = kind == BalloonWarning || kind == BalloonError;
+                         if (StatusLine* line = MainStatusLine())
+                             line->post(BalloonStatusText(title, text),
+                                        warning ? StatusKind::Warning : StatusKind::Information);
+                     });
     // A window hidden to the notification area comes back when the area
     // goes away; the icon itself returns with the next area.
     QObject::connect(g->trayIcon.get(), &TrayIcon::notificationAreaChanged, w, &OnNotificationAreaChanged);
@@ -182,7 +185,8 @@ void buildConsoleStyles(GlobalObjects* g, gui::Form& f)
     RebuildConsoleKeywordStyles(f[kColouringBox]->isChecked());
 }
 
-// Server properties, tasks, the dashboard, the tip and the slogan.
+// Server properties, tasks, the dashboard, the tip and the slogan, and the
+// resource page's address.
 void fillPages(gui::Form& f)
 {
     LoadServerProperties(f);
@@ -190,6 +194,7 @@ void fillPages(gui::Form& f)
     RefreshDashboardCounts();
     RotateTips();
     PickSlogan();
+    SetUpResourcePage();
 }
 
 void startTaskCountdown(gui::Form& f)

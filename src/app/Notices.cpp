@@ -6,10 +6,13 @@
 #include "gui/EventRegistry.h"
 #include "gui/Form.h"
 #include "gui/ShellOpen.h"
+#include "gui/ShownText.h"
+#include "gui/widgets/HtmlViewer.h"
 #include "gui/widgets/Hyperlink.h"
 #include "gui/widgets/PictureBox.h"
 #include "web/AddressRules.h"
 #include "web/NoticeList.h"
+#include "web/ServiceAddresses.h"
 #include "web/TipsAndSlogans.h"
 
 #include <QLabel>
@@ -38,7 +41,7 @@ void RotateTips()
 void PickSlogan()
 {
     if (gui::Form* f = app::mainForm())
-        (*f)[kSloganLabel]->setText(ChooseSlogan(*QRandomGenerator::global()));
+        gui::showFittedText((*f)[kSloganLabel], ChooseSlogan(*QRandomGenerator::global()));
 }
 
 void ShowNoticeLine()
@@ -64,10 +67,23 @@ void FetchNoticeList()
     ShowNoticeLine();
 }
 
+void SetUpResourcePage()
+{
+    gui::Form* f = app::mainForm();
+    if (!f)
+        return;
+    // Under the service base, as the other web services; a base that may not
+    // be fetched from leaves the page nothing to load.
+    const QUrl start = ResourceSiteAddress();
+    (*f)[kResourceViewer]->setStartPage(IsTrustedServiceUrl(start) ? start : QUrl());
+}
+
 void OnResourceSquareEvent(gui::UnitEvent& event)
 {
     if (IsWebLink(event.url))
         ShellOpen(event.url);
+    // The viewer opens no window of its own.
+    event.refuse = true;
 }
 
 void InstallNoticeHandlers(gui::EventRegistry& r)

@@ -18,8 +18,12 @@ void FetchNoticeList();
 // Shows one of the current notices, or the empty caption and its link, centred
 // in the window.
 void ShowNoticeLine();
-// A link clicked on the resource page opens in the browser (web links only);
-// the viewer itself opens nothing.
+// Points the resource page at the resource site; the page loads it when it is
+// first shown.
+void SetUpResourcePage();
+// A page of the resource site that asks for a window of its own opens in the
+// browser instead (web links only); the handler answers false, so the viewer
+// itself opens nothing.
 void OnResourceSquareEvent(gui::UnitEvent& event);
 
 void InstallNoticeHandlers(gui::EventRegistry& registry);

@@ -4,6 +4,7 @@
 #include "app/Launcher.h"
 #include "forms/MainWindowUnits.h"
 #include "gui/Form.h"
+#include "gui/ShownText.h"
 #include "gui/widgets/ListView.h"
 
 #include <QLabel>
@@ -17,5 +18,6 @@ void RefreshPlayerTile()
     if (!f)
         return;
     const int players = (*f)[forms::kPlayerList]->rowCount();
-    (*f)[forms::kPlayersTileLabel]->setText(PlayersTileText(players, (*f)[forms::kPlayerLimitEdit]->text()));
+    gui::showFittedText((*f)[forms::kPlayersTileLabel],
+                        PlayersTileText(players, (*f)[forms::kPlayerLimitEdit]->text()));
 }

@@ -3,10 +3,12 @@
 #include "app/Balloon.h"
 #include "app/GlobalObjects.h"
 #include "app/Launcher.h"
+#include "app/StatusLine.h"
 #include "forms/MainWindowUnits.h"
 #include "gui/Colour.h"
 #include "gui/Form.h"
-#include "gui/widgets/StatusBar.h"
+#include "gui/ShownText.h"
+#include "gui/TrayIcon.h"
 
 #include <QAction>
 #include <QLabel>
@@ -28,7 +30,7 @@ void SetServerStatus(gui::Form& f, const QString& caption, quint32 winColour)
     QLabel* status = f[kServerStatusLabel];
     gui::setTextColour(status, winColour);
     status->clear();
-    status->setText(caption);
+    gui::showFittedText(status, caption);
 }
 
 void SetStartControlsEnabled(gui::Form& f, bool enabled)
@@ -49,19 +51,32 @@ void SetRestartControlsIdle(gui::Form& f, bool idle)
 
 void SetCrashRestartLabel(gui::Form& f, const QString& text)
 {
-    f[kCrashRestartLabel]->setText(text);
+    gui::showFittedText(f[kCrashRestartLabel], text);
 }
 
 void ShowStatusMessage(const QString& text)
 {
-    if (gui::Form* f = app::mainForm())
-        (*f)[kStatusBar]->setSectionText(1, text);
+    if (StatusLine* line = MainStatusLine())
+        line->post(text, StatusKind::Information);
+}
+
+void ShowStatusWarning(const QString& text)
+{
+    if (StatusLine* line = MainStatusLine())
+        line->post(text, StatusKind::Warning);
 }
 
 void ShowBalloonAndStatus(const QString& title, const QString& text, BalloonIcon icon)
 {
     ShowBalloon(title, text, icon, 0);
-    ShowStatusMessage(text);
+    // Where the desktop shows no balloon the status bar has it already.
+    GlobalObjects* g = Globals();
+    if (g && g->trayIcon && g->trayIcon->isAdded() && !g->trayIcon->showsBalloons())
+        return;
+    if (icon == BalloonWarning || icon == BalloonError)
+        ShowStatusWarning(text);
+    else
+        ShowStatusMessage(text);
 }
 
 bool SetTaskbarProgressState(TaskbarState state)

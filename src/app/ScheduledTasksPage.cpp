@@ -65,11 +65,6 @@ void ScheduledTasksPage::attach(gui::Form& form)
     editor_.attach(form);
 }
 
-void ScheduledTasksPage::showStatus(const QString& text)
-{
-    ShowStatusMessage(text);
-}
-
 bool ScheduledTasksPage::askDanger(const QString& question)
 {
     gui::MessageRequest box;
@@ -125,8 +120,7 @@ void ScheduledTasksPage::runTask(const QString& content)
 
 QString ScheduledTasksPage::save()
 {
-    return schedule_.save(ProgramFile(kTaskFileName), ReadSetting(setting::kCountdownSaveType),
-                          [this](const QString& text) { showStatus(text); });
+    return schedule_.save(ProgramFile(kTaskFileName), ReadSetting(setting::kCountdownSaveType), ShowStatusWarning);
 }
 
 void ScheduledTasksPage::load()
@@ -137,7 +131,7 @@ void ScheduledTasksPage::load()
         return;
     }
     if (!schedule_.load(path))
-        showStatus(kTaskFileDamagedMessage);
+        ShowStatusWarning(kTaskFileDamagedMessage);
 }
 
 void ScheduledTasksPage::saveOnClose()
@@ -174,7 +168,7 @@ int ScheduledTasksPage::selectedRunnableTask()
     if (!schedule_.contains(row))
         return -1;
     if (!schedule_.at(row).runnable()) {
-        showStatus(kShortPeriodRefused);
+        ShowStatusWarning(kShortPeriodRefused);
         return -1;
     }
     return row;
@@ -203,7 +197,7 @@ void ScheduledTasksPage::resumeAll()
     // Running tasks keep their countdown: only paused ones change, and of
     // those only the ones with a runnable period.
     if (schedule_.anyPausedWithoutRunnablePeriod())
-        showStatus(kShortPeriodRefused);
+        ShowStatusWarning(kShortPeriodRefused);
     settle(schedule_.resumeAll());
 }
 

@@ -81,7 +81,6 @@ public:
 
 private:
     bool askDanger(const QString& question);
-    void showStatus(const QString& text);
     void restartCountdown();
     // After a change of one task or all: the countdown restarts, and the
     // tasks are saved when the change changed anything.

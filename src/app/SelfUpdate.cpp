@@ -14,6 +14,7 @@
 #include "gui/Form.h"
 #include "gui/Interaction.h"
 #include "gui/ShellOpen.h"
+#include "gui/ShownText.h"
 #include "gui/widgets/FormWindow.h"
 #include "web/AddressRules.h"
 #include "web/UpdateInfo.h"
@@ -114,7 +115,7 @@ void CheckDownloadedFile()
         return;
     switch (session->download.verifyAndInstall()) {
     case UpdateDownload::State::Installed:
-        (*session->window)[forms::kUpdateStatusLabel]->setText(kVerifiedText);
+        gui::showFittedText((*session->window)[forms::kUpdateStatusLabel], kVerifiedText);
         AfterPause(session, &StartNewVersion);
         return;
     case UpdateDownload::State::Mismatched: {
@@ -138,7 +139,7 @@ void ShowChecking()
     if (!session)
         return;
     gui::Form& w = *session->window;
-    w[forms::kUpdateStatusLabel]->setText(kVerifyingText);
+    gui::showFittedText(w[forms::kUpdateStatusLabel], kVerifyingText);
     w[forms::kUpdateProgressBar]->setRange(0, 0);
     AfterPause(session, &CheckDownloadedFile);
 }
@@ -206,7 +207,7 @@ void OnUpdateWindowCreated()
         return;
     QWidget* window = session->window->window();
     window->setFixedSize(window->size());
-    (*session->window)[forms::kUpdateHeadingLabel]->setText(UpdateHeadingText(UpdateInfo().LatestVersion));
+    gui::showFittedText((*session->window)[forms::kUpdateHeadingLabel], UpdateHeadingText(UpdateInfo().LatestVersion));
     DownloadUpdate();
 }
 
@@ -230,7 +231,7 @@ void OnUpdateProgress(qint64 total, qint64 done, qint64, qint64)
         bar->setRange(0, 100);
         bar->setValue(view.position);
     }
-    (*session->window)[forms::kUpdateStatusLabel]->setText(view.text);
+    gui::showFittedText((*session->window)[forms::kUpdateStatusLabel], view.text);
 }
 
 void CancelUpdate()

@@ -8,6 +8,7 @@
 #include "forms/MainWindowUnits.h"
 #include "gui/EventRegistry.h"
 #include "gui/Form.h"
+#include "gui/ShownText.h"
 #include "gui/UnitEvent.h"
 
 #include <QComboBox>
@@ -89,7 +90,7 @@ void fillControl(gui::Form& f, const PropertyControl& control, const QString& va
 {
     if (control.kind == PropertyControlKind::Text) {
         if (QLineEdit* edit = editOf(f, control))
-            edit->setText(value);
+            gui::showFromStart(edit, value);
         return;
     }
     if (followsFormat(control.kind) && !format)
@@ -130,7 +131,7 @@ void chooseFormat(PropertiesFormat format)
     ServerPropertiesDocument& document = SharedServerProperties();
     // The file as it stands now: the server may have rewritten it.
     if (const QString error = document.Load(); !error.isEmpty()) {
-        ShowStatusMessage(error);
+        ShowStatusWarning(error);
         return;
     }
     for (const PropertyControl& control : PropertyControls()) {
@@ -167,7 +168,7 @@ void LoadServerProperties(gui::Form& f)
     ShowServerIconState(f);
     ServerPropertiesDocument& document = SharedServerProperties();
     if (const QString error = document.Load(); !error.isEmpty()) {
-        ShowStatusMessage(error);
+        ShowStatusWarning(error);
         return;
     }
     const std::optional<PropertiesFormat> format = checkedFormat(f);
@@ -179,7 +180,7 @@ bool SaveServerProperty(const QString& key, const QString& value, int mode, cons
 {
     const QString error = SharedServerProperties().SetPropertyValue(key, value, mode, marker);
     if (!error.isEmpty())
-        ShowStatusMessage(error);
+        ShowStatusWarning(error);
     return error.isEmpty();
 }
 

@@ -10,6 +10,7 @@
 #include "app/ServerStop.h"
 #include "forms/MainWindowUnits.h"
 #include "gui/Form.h"
+#include "gui/ShownText.h"
 #include "gui/widgets/CheckButtons.h"
 #include "gui/widgets/ListView.h"
 #include "gui/widgets/LogView.h"
@@ -39,7 +40,7 @@ void showRunStarting(gui::Form& f)
 
 void showOnline(gui::Form& f, const QString& version)
 {
-    f[kServerVersionLabel]->setText(version);
+    gui::showFittedText(f[kServerVersionLabel], version);
     ShowStatusMessage(u"服务器已开启。服务器版本："_s + version);
     SetTaskbarProgressState(TaskbarState::None);
     SetServerStatus(f, u"[Online]"_s, kStatusOnlineColour);

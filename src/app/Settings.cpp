@@ -10,6 +10,7 @@
 #include "app/PluginManager.h"
 #include "forms/MainWindowUnits.h"
 #include "gui/EventRegistry.h"
+#include "gui/ShownText.h"
 #include "gui/UnitEvent.h"
 #include "gui/Form.h"
 #include "gui/WindowFlags.h"
@@ -36,7 +37,7 @@ namespace ev = gui::ev;
 void ReportSettingStored(bool stored)
 {
     if (!stored)
-        ShowStatusMessage(kSettingNotSavedMessage);
+        ShowStatusWarning(kSettingNotSavedMessage);
 }
 
 namespace {
@@ -64,7 +65,7 @@ void checkOne(gui::RadioRef checked, gui::RadioRef unchecked)
 void reportUnusableFile()
 {
     if (!SettingsFileUsable())
-        ShowStatusMessage(kSettingsFileUnusableMessage);
+        ShowStatusWarning(kSettingsFileUnusableMessage);
 }
 
 // The directory tree's buttons, then (read again) the box that shows them.
@@ -114,11 +115,11 @@ void loadCore(gui::Form& f)
 // Extra parameters, the two modes and the memory sizes.
 void loadLaunchOptions(gui::Form& f)
 {
-    f[kExtraParametersEdit]->setText(ReadSetting(setting::kCoreParameter));
+    gui::showFromStart(f[kExtraParametersEdit], ReadSetting(setting::kCoreParameter));
     f[kD64Box]->setChecked(ReadSetting(setting::kModeD64));
     f[kDfmlBox]->setChecked(ReadSetting(setting::kModeDfml));
-    f[kMaxMemoryEdit]->setText(MemoryValueFromSetting(ReadSetting(setting::kMaxMemory)));
-    f[kMinMemoryEdit]->setText(MemoryValueFromSetting(ReadSetting(setting::kMinMemory)));
+    gui::showFromStart(f[kMaxMemoryEdit], MemoryValueFromSetting(ReadSetting(setting::kMaxMemory)));
+    gui::showFromStart(f[kMinMemoryEdit], MemoryValueFromSetting(ReadSetting(setting::kMinMemory)));
 }
 
 // Exactly "G" selects G.
@@ -180,7 +181,7 @@ void loadSubtitle(gui::Form& f)
     if (subtitle.isEmpty())
         return;
     f.window()->setWindowTitle(SubtitleWindowTitle(subtitle));
-    f[kSubtitleEdit]->setText(subtitle);
+    gui::showFromStart(f[kSubtitleEdit], subtitle);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "forms/MainWindowUnits.h"
 #include "gui/Form.h"
 #include "gui/Interaction.h"
+#include "gui/ShownText.h"
 #include "gui/widgets/FormWindow.h"
 #include "runtime/TaskRules.h"
 #include "runtime/TaskSchedule.h"
@@ -62,7 +63,7 @@ void TaskEditorPanel::reset()
     custom->setEnabled(false);
     custom->clear();
     for (const gui::EditRef field : {forms::kTaskHoursEdit, forms::kTaskMinutesEdit, forms::kTaskSecondsEdit})
-        f[field]->setText(u"0"_s);
+        gui::showFromStart(f[field], u"0"_s);
     f[forms::kTaskKindCombo]->setCurrentIndex(0);
     f[forms::kOneTimeTaskBox]->setChecked(false);
 }
@@ -113,12 +114,12 @@ void TaskEditorPanel::fill(int row)
     QLineEdit* custom = f[forms::kCustomCommandEdit];
     custom->setEnabled(kind == kCustomCommandKind);
     if (kind == kCustomCommandKind)
-        custom->setText(task.content);
+        gui::showFromStart(custom, task.content);
     f[forms::kOneTimeTaskBox]->setChecked(task.oneTime);
     const PeriodFields fields = SplitPeriod(task.period);
-    f[forms::kTaskHoursEdit]->setText(QString::number(fields.hours));
-    f[forms::kTaskMinutesEdit]->setText(QString::number(fields.minutes));
-    f[forms::kTaskSecondsEdit]->setText(QString::number(fields.seconds));
+    gui::showFromStart(f[forms::kTaskHoursEdit], QString::number(fields.hours));
+    gui::showFromStart(f[forms::kTaskMinutesEdit], QString::number(fields.minutes));
+    gui::showFromStart(f[forms::kTaskSecondsEdit], QString::number(fields.seconds));
 }
 
 void TaskEditorPanel::onKindChanged()

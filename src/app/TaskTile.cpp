@@ -2,6 +2,7 @@
 
 #include "forms/MainWindowUnits.h"
 #include "gui/Form.h"
+#include "gui/ShownText.h"
 #include "runtime/TaskSchedule.h"
 
 #include <QLabel>
@@ -32,5 +33,5 @@ void TaskTile::show()
         return;
     const QList<ScheduledTask>& tasks = schedule_.tasks();
     const auto paused = std::count_if(tasks.begin(), tasks.end(), [](const ScheduledTask& t) { return t.paused; });
-    label_->setText(TasksTileText(schedule_.count(), int(paused)));
+    gui::showFittedText(label_, TasksTileText(schedule_.count(), int(paused)));
 }

@@ -10,6 +10,7 @@
 #include "gui/EventRegistry.h"
 #include "gui/Form.h"
 #include "gui/Interaction.h"
+#include "gui/ShownText.h"
 #include "gui/widgets/FormWindow.h"
 #include "gui/widgets/Hyperlink.h"
 #include "gui/widgets/PictureButton.h"
@@ -50,9 +51,9 @@ void ApplyUpdateCheck()
     form[forms::kUpdateLogButton]->setVisible(decision.showUpdateLogButton);
     form[forms::kVersionTileLabel]->setVisible(decision.showVersionLabel);
     if (decision.versionLabelCaption)
-        form[forms::kVersionTileLabel]->setText(*decision.versionLabelCaption);
+        gui::showFittedText(form[forms::kVersionTileLabel], *decision.versionLabelCaption);
     if (decision.officialVersionCaption)
-        form[forms::kAboutOfficialVersionLabel]->setText(*decision.officialVersionCaption);
+        gui::showFittedText(form[forms::kAboutOfficialVersionLabel], *decision.officialVersionCaption);
 }
 
 void ShowUpdateLog()

@@ -1,8 +1,9 @@
 #include "config/ServerPropertiesDocument.h"
 
+#include "config/PropertyValueText.h"
 #include "core/FileSaving.h"
-#include "core/HexDigits.h"
 #include "core/ProgramFolder.h"
+#include "core/RegularFile.h"
 #include "core/TextEncoding.h"
 
 #include <QDir>
@@ -101,57 +102,13 @@ ValueSpan findValue(const QByteArray& text, const QString& key, int mode, const 
     return span;
 }
 
-// The unit of the \uXXXX escape at `at`, or -1 when none stands there.
-int escapedUnit(const QString& value, qsizetype at)
-{
-    if (at + 6 > value.size() || value[at] != u'\\' || value[at + 1] != u'u')
-        return -1;
-    return HexValueAt(value, at + 2, 4);
-}
-
-// Java's \uXXXX escapes become their characters. "\\" stays as it stands and
-// is passed over whole, so "\\u0041" is not read as an escape.
-QString decodeEscapes(const QString& value)
-{
-    QString out;
-    out.reserve(value.size());
-    for (qsizetype i = 0; i < value.size(); ++i) {
-        if (const int unit = escapedUnit(value, i); unit >= 0) {
-            out += QChar(char16_t(unit));
-            i += 5;
-            continue;
-        }
-        out += value[i];
-        if (value[i] == u'\\' && i + 1 < value.size() && value[i + 1] == u'\\')
-            out += value[++i];
-    }
-    return out;
-}
-
-// ASCII as typed, every other UTF-16 unit as \uXXXX; line breaks dropped.
-QByteArray encodeValue(const QString& value)
-{
-    QByteArray out;
-    out.reserve(value.size());
-    for (const QChar c : value) {
-        const char16_t unit = c.unicode();
-        if (unit == u'\r' || unit == u'\n')
-            continue;
-        if (unit < 0x80)
-            out += char(unit);
-        else
-            out += "\\u" + QByteArray::number(unit, 16).toUpper().rightJustified(4, '0');
-    }
-    return out;
-}
-
-QString decodeValue(const QByteArray& text, const ValueSpan& span)
+// The value as the server reads it; empty for a missing key.
+QString valueAt(const QByteArray& text, const ValueSpan& span)
 {
     if (span.begin < 0)
         return {};
     const QByteArray bytes = text.mid(span.begin, span.end - span.begin);
-    const QString value = IsValidUtf8(text) ? QString::fromUtf8(bytes) : TextToWide(bytes, kCodePageGbk);
-    return decodeEscapes(value);
+    return PropertyValueFromFile(IsValidUtf8(text) ? QString::fromUtf8(bytes) : TextToWide(bytes, kCodePageGbk));
 }
 
 // The document with one line appended, ending as the document's lines end.
@@ -211,7 +168,7 @@ bool ServerPropertiesDocument::readFile()
 {
     const Stamp stamp = currentStamp();
     QFile file(path_);
-    if (stamp.exists && !QFileInfo(path_).isDir() && file.open(QIODevice::ReadOnly)) {
+    if (stamp.exists && OpenForReading(file) == ReadOpening::Opened) {
         QByteArray bytes = file.readAll();
         if (file.error() == QFileDevice::NoError) {
             text_ = std::move(bytes);
@@ -235,7 +192,7 @@ QString ServerPropertiesDocument::Load()
 
 QString ServerPropertiesDocument::ReadPropertyValue(const QString& key, int mode, const QString& marker) const
 {
-    return decodeValue(text_, findValue(text_, key, mode, marker));
+    return TypedFromPropertyValue(valueAt(text_, findValue(text_, key, mode, marker)));
 }
 
 QString ServerPropertiesDocument::SetPropertyValue(const QString& key, const QString& value, int mode,
@@ -251,12 +208,13 @@ QString ServerPropertiesDocument::SetPropertyValue(const QString& key, const QSt
     if (stamp != stamp_ && stamp.exists && !readFile())
         return unusableReason_;
 
-    const QByteArray encoded = encodeValue(value);
+    const QString newValue = PropertyValueFromTyped(value);
+    const QByteArray encoded = PropertyValueToFile(newValue);
     const ValueSpan span = findValue(text_, key, mode, marker);
     QByteArray changed;
     if (span.begin < 0) {
         changed = withLineAppended(text_, key.toUtf8() + '=' + encoded);
-    } else if (stamp.exists && decodeValue(text_, span) == decodeEscapes(QString::fromLatin1(encoded))) {
+    } else if (stamp.exists && valueAt(text_, span) == newValue) {
         return {};  // the same text: the value keeps its bytes and the file is left alone
     } else {
         changed = text_.left(span.begin) + encoded + text_.mid(span.end);

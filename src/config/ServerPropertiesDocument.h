@@ -16,10 +16,11 @@
 // the way the document's lines end (CR LF when it has one, LF otherwise).
 //
 // Encoding: values are shown as text, read as UTF-8 when the whole file is
-// valid UTF-8 and as GB18030 otherwise, with Java's \uXXXX escapes decoded.
-// New values are written with ASCII as typed and every other character as a
-// \uXXXX escape, which every server version reads alike; line breaks in a new
-// value are dropped. A value whose text does not change keeps its bytes.
+// valid UTF-8 and as GB18030 otherwise. The server reads escapes in a value
+// (java.util.Properties), so values are read and written in that form: an edit
+// box's text stands for what the server reads (see PropertyValueText.h), and a
+// new value is written in ASCII with escapes, which every server version reads
+// alike. A value whose text does not change keeps its bytes.
 //
 // Safety: loading writes nothing unless the file is missing (it is then made
 // from the built-in template). A file that cannot be read makes the document
@@ -46,7 +47,8 @@ public:
     // empty when the document is usable.
     QString Load();
 
-    // The value of `key` as text; empty when the key is missing. Mode 1 is
+    // The value of `key` as an edit box shows it (TypedFromPropertyValue);
+    // empty when the key is missing. Mode 1 is
     // the marker search: the key is looked for from 9 bytes past the first
     // `marker` on (the game mode: "gamemode" after "force-gamemode"), and in
     // the whole document when it does not stand there. Any other mode looks
@@ -54,7 +56,8 @@ public:
     QString ReadPropertyValue(const QString& key, int mode = 0, const QString& marker = {}) const;
 
     // Sets the value of `key` (found as ReadPropertyValue finds it, appended
-    // when missing) and saves the file. A document never loaded is loaded
+    // when missing) to the value the edit box text `value` stands for
+    // (PropertyValueFromTyped) and saves the file. A document never loaded is loaded
     // first. Returns the status-bar text of why nothing was saved (for an
     // unusable document, what its load gave), empty when the file holds the
     // value (also when it held it already).

@@ -1,5 +1,7 @@
 #include "core/FileSaving.h"
 
+#include "core/RegularFile.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -18,6 +20,10 @@ QString SaveWholeFile(const QString& path, const std::function<bool(QIODevice&)>
         if (!link.remove())
             return link.errorString();
     }
+    // The rename would put the file in the place of a FIFO or device (the one
+    // a link points to, when written through), which is not ours to replace.
+    if (EntryAt(path) == PathEntry::Special)
+        return kNotARegularFileText;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();

@@ -1,11 +1,11 @@
 #include "core/IniFile.h"
 
 #include "core/FileSaving.h"
+#include "core/RegularFile.h"
 #include "core/TextEncoding.h"
 
 #include <QByteArray>
 #include <QFile>
-#include <QFileInfo>
 #include <QList>
 
 #include <utility>
@@ -39,14 +39,13 @@ enum class FileState { Missing, Read, Unreadable };
 
 FileState loadBytes(const QString& path, QByteArray& bytes)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
-        return FileState::Missing;
-    if (info.isDir())
-        return FileState::Unreadable;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return FileState::Unreadable;
+    switch (OpenForReading(file)) {
+    case ReadOpening::Opened: break;
+    case ReadOpening::Missing: return FileState::Missing;
+    case ReadOpening::NotAFile:
+    case ReadOpening::Failed: return FileState::Unreadable;
+    }
     bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return FileState::Unreadable;

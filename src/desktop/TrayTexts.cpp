@@ -45,6 +45,15 @@ int BalloonTimeoutMs(int requestedMs)
     return requestedMs > 0 ? requestedMs : kDefaultBalloonMs;
 }
 
+QString BalloonStatusText(const QString& title, const QString& text)
+{
+    QString line = title.isEmpty() || text.isEmpty() ? title + text : title + u"："_s + text;
+    line.replace(u"\r\n"_s, u" "_s);
+    line.replace(u'\n', u' ');
+    line.replace(u'\r', u' ');
+    return line;
+}
+
 QString TrayTipText()
 {
     return u"Quillorn我的世界Velmoor\r\n左键单击显示软件\r\n右键单击打开菜单"_s;

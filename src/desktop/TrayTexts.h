@@ -20,6 +20,10 @@ QString BalloonTitleForDesktop(const QString& title);
 QString BalloonTextForDesktop(const QString& text);
 // 0 (and any other time that is no time) means the default 3000 ms.
 int BalloonTimeoutMs(int requestedMs);
+// A balloon as one line of the status bar, where the desktop shows none: its
+// title, a full-width colon and its text ("有新版本 1.1.3：Quillorn我的世界Velmoor");
+// either alone when the other is empty; line breaks become spaces.
+QString BalloonStatusText(const QString& title, const QString& text);
 
 // The three-line tip of the program's notification icon.
 QString TrayTipText();

@@ -171,7 +171,11 @@ bool ContainedEntry::moveTo(const QString& target) const
 
 bool ContainedEntry::replaceContent(const std::function<bool(QIODevice&)>& write) const
 {
-    if (!reached())
+    // A folder, FIFO, socket or device in the file's place is not ours to
+    // replace; a link is replaced.
+    struct stat old;
+    const bool replacing = stat(old);
+    if (!reached() || (replacing && !S_ISREG(old.st_mode) && !S_ISLNK(old.st_mode)))
         return false;
     QByteArray temporary;
     int fd = -1;
@@ -184,8 +188,7 @@ bool ContainedEntry::replaceContent(const std::function<bool(QIODevice&)>& write
     if (fd < 0)
         return false;
     // A file that is replaced keeps its permissions.
-    struct stat old;
-    if (stat(old) && S_ISREG(old.st_mode))
+    if (replacing && S_ISREG(old.st_mode))
         ::fchmod(fd, old.st_mode & 07777);
     bool ok;
     {

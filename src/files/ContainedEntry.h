@@ -58,7 +58,8 @@ public:
     bool moveTo(const QString& target) const;
     // Writes the entry whole: write fills a new file beside it, which then
     // takes its place in one rename (a link there is replaced, not written
-    // through). False, leaving the old entry, when write or the rename fails.
+    // through). False, leaving the old entry, when write or the rename fails,
+    // or when the entry is a folder, FIFO, socket or device.
     bool replaceContent(const std::function<bool(QIODevice&)>& write) const;
 
 private:

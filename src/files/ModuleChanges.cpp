@@ -1,5 +1,6 @@
 #include "files/ModuleChanges.h"
 
+#include "core/RegularFile.h"
 #include "files/FileNames.h"
 #include "files/RecycleBin.h"
 
@@ -55,10 +56,11 @@ ModuleChange renameModule(const ModuleListKind& kind, const QString& serverFolde
     return {true, {}};
 }
 
+// Only a regular file is read: a FIFO or device would block or never end.
 bool copyFile(const QString& source, const ContainedEntry& target)
 {
     QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
+    if (OpenForReading(in) != ReadOpening::Opened)
         return false;
     return target.replaceContent([&in](QIODevice& out) {
         char buffer[64 * 1024];
@@ -84,9 +86,6 @@ bool isSameFile(const QString& a, const QString& b)
 std::optional<QString> installModule(const ModuleListKind& kind, const QString& serverFolder, const QString& source,
                                      const QString& name)
 {
-    // Only a plain file is read: a FIFO or device would block or never end.
-    if (!QFileInfo(source).isFile())
-        return moduleNamed(kind, name) + u" 安装失败"_s;
     const ContainedEntry target(serverFolder, relativePath(kind, name), true);
     if (const auto refusal = refuseLink(target, u"安装"_s + moduleNamed(kind, name)))
         return refusal->error;

@@ -1,5 +1,6 @@
 #include "files/ServerIcon.h"
 
+#include "core/RegularFile.h"
 #include "files/DirectoryEntries.h"
 #include "files/ReplaceFile.h"
 
@@ -15,11 +16,8 @@ namespace {
 // The bytes of a plain file of at most kMaxServerIconFileBytes, or nothing.
 std::optional<QByteArray> readSmallFile(const QString& path)
 {
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() > kMaxServerIconFileBytes)
-        return std::nullopt;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (OpenForReading(file) != ReadOpening::Opened || file.size() > kMaxServerIconFileBytes)
         return std::nullopt;
     QByteArray bytes = file.read(kMaxServerIconFileBytes + 1);
     if (file.error() != QFileDevice::NoError || bytes.size() > kMaxServerIconFileBytes)

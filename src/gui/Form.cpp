@@ -4,13 +4,16 @@
 #include "gui/Fonts.h"
 #include "gui/KeyCodes.h"
 #include "gui/Pictures.h"
+#include "gui/ShownText.h"
 #include "gui/widgets/FileDialogUnit.h"
 #include "gui/widgets/FormWindow.h"
+#include "gui/widgets/HtmlViewer.h"
 #include "gui/widgets/Hyperlink.h"
 #include "gui/widgets/ListView.h"
 #include "gui/widgets/LogView.h"
 #include "gui/widgets/PictureBox.h"
 #include "gui/widgets/PictureButton.h"
+#include "gui/widgets/PressableLabel.h"
 #include "gui/widgets/StatusBar.h"
 #include "gui/widgets/TabControl.h"
 #include "gui/widgets/Timer.h"
@@ -30,7 +33,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
-#include <QTextBrowser>
 
 namespace gui {
 
@@ -48,6 +50,14 @@ bool hasEvent(const UnitDef& def, int number)
 bool hasCommonEvent(const UnitDef& def)
 {
     return std::any_of(def.events.begin(), def.events.end(), [](int n) { return n < 0; });
+}
+
+// A label that a click acts on offers a screen reader the press a button has.
+QLabel* newLabel(const UnitDef& d, QWidget* parent)
+{
+    if (hasEvent(d, ev::LeftDown) || hasEvent(d, ev::LeftUp))
+        return new PressableLabel(parent);
+    return new QLabel(parent);
 }
 
 // Captions use Windows line ends; labels draw "\n".
@@ -77,8 +87,7 @@ using WidgetMaker = QWidget* (*)(const UnitDef& d, QWidget* parent);
 QWidget* makeEditBox(const UnitDef& d, QWidget* parent)
 {
     auto* e = new QLineEdit(parent);
-    e->setText(u8(d.caption));
-    e->setCursorPosition(0);
+    showFromStart(e, u8(d.caption));
     if (d.flags & Password)
         e->setEchoMode(QLineEdit::Password);
     e->setReadOnly(d.flags & ReadOnly);
@@ -102,16 +111,18 @@ QWidget* makeGroupBox(const UnitDef& d, QWidget* parent)
 
 QWidget* makeLabel(const UnitDef& d, QWidget* parent)
 {
-    auto* l = new QLabel(displayText(d.caption), parent);
+    QLabel* l = newLabel(d, parent);
     l->setTextFormat(Qt::PlainText);
+    l->setText(displayText(d.caption));
     l->setAlignment(Qt::AlignCenter);
     return l;
 }
 
 QWidget* makeTransparentLabel(const UnitDef& d, QWidget* parent)
 {
-    auto* l = new QLabel(displayText(d.caption), parent);
+    QLabel* l = newLabel(d, parent);
     l->setTextFormat(Qt::PlainText);
+    l->setText(displayText(d.caption));
     l->setAlignment(labelAlignment(d.flags) | ((d.flags & WordWrap) ? Qt::AlignTop : Qt::Alignment()));
     if (d.flags & WordWrap) {
         l->setWordWrap(true);
@@ -182,6 +193,8 @@ QWidget* makeTabControl(const UnitDef& d, QWidget* parent)
 QWidget* makeHyperlink(const UnitDef& d, QWidget* parent)
 {
     auto* l = new Hyperlink(parent);
+    // The caption is fitted to the link's own width.
+    l->resize(d.w, d.h);
     l->setCaption(u8(d.caption));
     l->setTarget(u8(d.target));
     l->setAlignment(labelAlignment(d.flags));
@@ -227,18 +240,10 @@ QWidget* makeRichEdit(const UnitDef&, QWidget* parent)
 
 QWidget* makeHtmlViewer(const UnitDef& d, QWidget* parent)
 {
-    auto* b = new QTextBrowser(parent);
-    b->setOpenLinks(false);
-    b->setOpenExternalLinks(false);
-    // The viewer shows no remote pages here; its start page links to the
-    // address, and a click asks for it to be opened.
-    if (*d.target) {
-        const QString url = u8(d.target).toHtmlEscaped();
-        b->setHtml(QStringLiteral("<div style='margin:40px; font-size:15px;'><p><b>") + u8(d.caption).toHtmlEscaped()
-                   + QStringLiteral("</b></p><p><a href='") + url + QStringLiteral("'>") + url
-                   + QStringLiteral("</a></p></div>"));
-    }
-    return b;
+    auto* v = new HtmlViewer(parent);
+    v->setStartPage(QUrl(u8(d.target)));
+    v->setCaption(u8(d.caption));
+    return v;
 }
 
 // nullptr for the kinds that are no widget.
@@ -436,7 +441,29 @@ void Form::setUpWidget(Unit& unit, QWidget* w)
         w->setAttribute(Qt::WA_TransparentForMouseEvents);
     if (hasCommonEvent(d))
         w->installEventFilter(this);
+    if (auto* pressable = qobject_cast<PressableLabel*>(w)) {
+        const QString name = unit.name;
+        pressable->setPress([this, name] { press(name); });
+    }
     unit.widget = w;
+}
+
+void Form::press(const QString& name)
+{
+    const Unit* u = byName_.value(name);
+    if (!u || !u->widget)
+        return;
+    // A click at the unit's middle: the left button goes down, then up, then
+    // a link opens its target.
+    for (const int number : {ev::LeftDown, ev::LeftUp}) {
+        if (!hasEvent(*u->def, number))
+            continue;
+        UnitEvent e{name, number};
+        e.position = u->widget->rect().center();
+        dispatch(e);
+    }
+    if (u->kind == UnitKind::Hyperlink)
+        static_cast<Hyperlink*>(u->widget)->follow();
 }
 
 void Form::addUnit(std::unique_ptr<Unit> unit)
@@ -510,11 +537,13 @@ void Form::connectMainEvents(Unit& u)
     }
     case UnitKind::HtmlViewer:
         if (bound(ev::OpenPage))
-            connect(static_cast<QTextBrowser*>(u.widget), &QTextBrowser::anchorClicked, this, [this, n](const QUrl& url) {
-                UnitEvent e{n, ev::OpenPage};
-                e.url = url.toString();
-                dispatch(e);
-            });
+            connect(static_cast<HtmlViewer*>(u.widget), &HtmlViewer::newWindowRequested, this,
+                    [this, n](const QUrl& url, bool* refuse) {
+                        UnitEvent e{n, ev::OpenPage};
+                        e.url = url.toString();
+                        dispatch(e);
+                        *refuse = e.refuse;
+                    });
         break;
     default: break;
     }
@@ -625,7 +654,7 @@ ListView* Form::list(const QString& n) const { return widgetOf<ListView>(find(n,
 ListView* Form::tree(const QString& n) const { return widgetOf<ListView>(find(n, {UnitKind::TreeView})); }
 StatusBar* Form::statusBar(const QString& n) const { return widgetOf<StatusBar>(find(n, {UnitKind::StatusBar})); }
 LogView* Form::richEdit(const QString& n) const { return widgetOf<LogView>(find(n, {UnitKind::RichEdit})); }
-QTextBrowser* Form::html(const QString& n) const { return widgetOf<QTextBrowser>(find(n, {UnitKind::HtmlViewer})); }
+HtmlViewer* Form::html(const QString& n) const { return widgetOf<HtmlViewer>(find(n, {UnitKind::HtmlViewer})); }
 QProgressBar* Form::progress(const QString& n) const { return widgetOf<QProgressBar>(find(n, {UnitKind::ProgressBar})); }
 
 Timer* Form::timer(const QString& n) const

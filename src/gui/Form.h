@@ -19,12 +19,12 @@ class QLineEdit;
 class QMenu;
 class QProgressBar;
 class QPushButton;
-class QTextBrowser;
 class QWidget;
 
 namespace gui {
 
 class FileDialogUnit;
+class HtmlViewer;
 class FormWindow;
 class Hyperlink;
 class ListView;
@@ -55,7 +55,9 @@ struct Unit {
 // nothing. The one exception is the rich edit box, whose content-changed event
 // follows every append. Check boxes and radio buttons tell the two apart by
 // their setter (CheckButtons.h), so a change made through the accessibility
-// interface is the user's too.
+// interface is the user's too. A label that a click acts on (links, the labels
+// bound to the left button) offers an assistive technology the press action,
+// which does what the mouse's click does (PressableLabel.h).
 class Form : public QObject {
     Q_OBJECT
 public:
@@ -97,7 +99,7 @@ public:
     StatusBar* statusBar(const QString& name) const;
     Timer* timer(const QString& name) const;
     LogView* richEdit(const QString& name) const;
-    QTextBrowser* html(const QString& name) const;
+    HtmlViewer* html(const QString& name) const;
     QProgressBar* progress(const QString& name) const;
     FileDialogUnit* fileDialog(const QString& name) const;
     QMenu* popup(const QString& caption) const;
@@ -128,6 +130,8 @@ private:
     void addUnit(std::unique_ptr<Unit> unit);
     QWidget* parentFor(const UnitDef& def);
     void connectMainEvents(Unit& unit);
+    // A click on a pressable label, for a press that comes not from the mouse.
+    void press(const QString& name);
     void dispatch(const QString& unit, int number);
     void dispatch(UnitEvent& event);
     const Unit* find(const QString& name, std::initializer_list<UnitKind> kinds) const;

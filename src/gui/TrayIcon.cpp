@@ -139,12 +139,12 @@ void TrayIcon::showBalloonHere(const QString& title, const QString& text, Balloo
 
 void TrayIcon::deliverBalloon(Balloon b)
 {
-    b.overIcon = isShown() && QSystemTrayIcon::supportsMessages();
+    b.overIcon = showsBalloons();
     balloons_.append(b);
     if (b.overIcon)
         icon_->showMessage(b.title, b.text, messageIcon(b.kind), b.timeoutMs);
     else
-        Q_EMIT balloonWithoutTray(b.title, b.text);
+        Q_EMIT balloonWithoutTray(b.title, b.text, b.kind);
 }
 
 void TrayIcon::RemoveTrayIcon()
@@ -176,6 +176,11 @@ QWidget* TrayIcon::owner() const
 bool TrayIcon::isShown() const
 {
     return shown_ && added_;
+}
+
+bool TrayIcon::showsBalloons() const
+{
+    return isShown() && QSystemTrayIcon::supportsMessages();
 }
 
 void TrayIcon::checkNotificationArea()

@@ -70,6 +70,9 @@ public:
 
     // Whether an icon is actually in the notification area now.
     bool isShown() const;
+    // Whether a balloon asked for now shows over the icon; otherwise it goes
+    // to balloonWithoutTray.
+    bool showsBalloons() const;
     // Added and not removed since, whether or not an area shows it now.
     bool isAdded() const { return added_; }
     QWidget* owner() const;
@@ -94,7 +97,7 @@ public:
 Q_SIGNALS:
     // A balloon that the desktop could not show; the main window puts it into the
     // status bar.
-    void balloonWithoutTray(const QString& title, const QString& text);
+    void balloonWithoutTray(const QString& title, const QString& text, BalloonIcon kind);
     // The notification area went away (false) or came back and shows the icon
     // again (true), while the icon was added.
     void notificationAreaChanged(bool available);

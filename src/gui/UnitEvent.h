@@ -30,7 +30,9 @@ inline constexpr int KeyDown = -9;
 inline constexpr int KeyUp = -10;
 } // namespace ev
 
-// What a handler receives. `refuse` is the answer of a may-close handler.
+// What a handler receives. `refuse` is a handler's answer "false": a may-close
+// handler keeps the window open, an HTML viewer's new-window handler keeps the
+// viewer from opening the page itself.
 struct UnitEvent {
     QString unit;        // the unit's name; menu items: "pop-up/caption"
     int number = 0;

@@ -13,12 +13,12 @@ class QLineEdit;
 class QMenu;
 class QProgressBar;
 class QPushButton;
-class QTextBrowser;
 
 namespace gui {
 
 class CheckBox;
 class FileDialogUnit;
+class HtmlViewer;
 class Hyperlink;
 class ListView;
 class LogView;
@@ -48,7 +48,7 @@ template <> struct UnitObject<UnitKind::TreeView> { using type = ListView; };
 template <> struct UnitObject<UnitKind::StatusBar> { using type = StatusBar; };
 template <> struct UnitObject<UnitKind::Timer> { using type = Timer; };
 template <> struct UnitObject<UnitKind::RichEdit> { using type = LogView; };
-template <> struct UnitObject<UnitKind::HtmlViewer> { using type = QTextBrowser; };
+template <> struct UnitObject<UnitKind::HtmlViewer> { using type = HtmlViewer; };
 template <> struct UnitObject<UnitKind::ProgressBar> { using type = QProgressBar; };
 template <> struct UnitObject<UnitKind::FileDialog> { using type = FileDialogUnit; };
 

@@ -2,6 +2,7 @@
 
 #include "core/FileSaving.h"
 #include "core/ProgramFolder.h"
+#include "core/RegularFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -60,7 +61,7 @@ FolderLockResult recordedServerResult()
         return result(FolderLockResult::Kind::Locked);
     QFile f(path);
     std::optional<ServerRecord> record;
-    if (info.isFile() && f.open(QIODevice::ReadOnly))
+    if (OpenForReading(f) == ReadOpening::Opened)
         record = ParseServerRecord(f.read(64 * 1024));
     if (!record)
         return result(FolderLockResult::Kind::Unreadable, path);
@@ -85,6 +86,10 @@ FolderLockResult LockProgramFolder()
     if (h.lock && h.lock->isLocked() && h.lock->fileName() == path)
         return result(FolderLockResult::Kind::Locked);
     UnlockProgramFolder();
+    // The lock reads a lock file it finds: a FIFO or device in its place would
+    // keep it waiting, and is no lock file, as a folder is none.
+    if (EntryAt(path) == PathEntry::Special)
+        return result(FolderLockResult::Kind::Failed);
     auto candidate = std::make_unique<QLockFile>(path);
     // A server runs for days: the lock never goes stale by age, only when the
     // launcher that holds it is gone.
@@ -131,9 +136,9 @@ ForceStopResult ForceStopLeftServer(const ServerRecord& server)
         return stopped;
     // The record goes only while it still names that process.
     QFile f(ServerRecordFile());
-    if (f.open(QIODevice::ReadOnly) && ParseServerRecord(f.read(64 * 1024)) == server) {
+    if (OpenForReading(f) == ReadOpening::Opened && ParseServerRecord(f.read(64 * 1024)) == server) {
         f.close();
-        f.remove();
+        QFile::remove(ServerRecordFile());
     }
     return stopped;
 }

@@ -2,6 +2,7 @@
 
 #include "core/FileSaving.h"
 #include "core/JsonObject.h"
+#include "core/RegularFile.h"
 #include "core/TextEncoding.h"
 
 #include <QFile>
@@ -140,7 +141,7 @@ std::optional<QList<TaskRecord>> ReadTaskFile(const QString& path)
 {
     QFile file(path);
     std::optional<QList<TaskRecord>> tasks;
-    if (file.open(QIODevice::ReadOnly))
+    if (OpenForReading(file) == ReadOpening::Opened)
         tasks = TasksFromJson(DecodeUtf8OrGbk(file.readAll()));
     g_damagedFileOnDisk = !tasks;
     return tasks;

@@ -1,5 +1,7 @@
 #include "web/Digest.h"
 
+#include "core/RegularFile.h"
+
 #include <QFile>
 #include <QRegularExpression>
 
@@ -19,7 +21,7 @@ QString Md5Text(const QByteArray& bytes, bool uppercase, bool shortForm)
 QString FileMd5Text(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (OpenForReading(file) != ReadOpening::Opened)
         return {};
     QCryptographicHash hash(QCryptographicHash::Md5);
     if (!hash.addData(&file))

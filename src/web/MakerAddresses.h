@@ -19,4 +19,6 @@ inline constexpr const char* kGameRuleWiki = "https://minecraft.wiki/w/Game_rule
 inline constexpr const char* kNoticeService = "https://notice.quillorn.example";
 inline constexpr const char* kVersionService = "https://version.quillorn.example";
 inline constexpr const char* kAddressService = "https://ip.quillorn.example";
+// The resource site, whose start page (kResourceSite) the resource page shows.
+inline constexpr const char* kResourceService = "https://res.quillorn.example";
 } // namespace maker

@@ -50,3 +50,8 @@ QUrl PublicAddressAddress()
 {
     return ServiceAddress(maker::kAddressService, kPublicAddressPath);
 }
+
+QUrl ResourceSiteAddress()
+{
+    return ServiceAddress(maker::kResourceService, kResourceSitePath);
+}

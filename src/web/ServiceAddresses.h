@@ -3,11 +3,12 @@
 #include <QString>
 #include <QUrl>
 
-// The addresses of the maker's notice, version and address services.
+// The addresses of the maker's notice, version and address services, and the
+// start page of its resource site.
 //
-// Each is its service's host (forms/MakerAddresses.h) and a fixed path. When
+// Each is its service's host (web/MakerAddresses.h) and a fixed path. When
 // the environment variable VELMOOR_SERVICE_BASE holds an address such as
-// "http://127.0.0.1:8080", it takes the place of all three hosts, so that a
+// "http://127.0.0.1:8080", it takes the place of all four hosts, so that a
 // test can point every service at a local server.
 
 inline constexpr const char* kServiceBaseVariable = "VELMOOR_SERVICE_BASE";
@@ -15,6 +16,7 @@ inline constexpr const char* kServiceBaseVariable = "VELMOOR_SERVICE_BASE";
 inline constexpr const char* kNoticeListPath = "/service-software/minecraft/qxrp/textlist.json";
 inline constexpr const char* kVersionPath = "/service-software/minecraft/qxrp/version.json";
 inline constexpr const char* kPublicAddressPath = "/core/useragent/?mode=ip";
+inline constexpr const char* kResourceSitePath = "/";
 
 // Reads the override from the environment. The program reads it once at
 // start-up; the first address asked for reads it when nothing did before.
@@ -25,3 +27,4 @@ QString ServiceBase();
 QUrl NoticeListAddress();
 QUrl VersionAddress();
 QUrl PublicAddressAddress();
+QUrl ResourceSiteAddress();

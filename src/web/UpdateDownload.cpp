@@ -1,5 +1,6 @@
 #include "web/UpdateDownload.h"
 
+#include "core/RegularFile.h"
 #include "web/AddressRules.h"
 #include "web/Digest.h"
 #include "web/HttpClient.h"
@@ -74,7 +75,9 @@ bool UpdateDownload::start(const UpdateInfoRecord& info, const QString& programF
         return true;
     }
     const std::optional<QString> target = UpdateTargetPath(programFolder, programFileName, info.LatestVersion);
-    if (!target) {
+    // A FIFO or device at the download's names is left alone: opening it would
+    // wait for a reader, and the new program would be renamed over it.
+    if (!target || EntryAt(PartFilePath(*target)) == PathEntry::Special || EntryAt(*target) == PathEntry::Special) {
         refuseLater(FileFailedMessage());
         return true;
     }

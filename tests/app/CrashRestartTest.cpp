@@ -112,7 +112,8 @@ TEST_F(CrashRestartTest, AServerThatKeepsCrashingSoonAfterStartingIsGivenUp)
     ASSERT_TRUE(waitFor([&] { return balloonsSaying(why) == 1; })) << runsOnline << console().toStdString();
     // The first two crashes were restarted, the third was not.
     EXPECT_EQ(runsOnline, 3);
-    EXPECT_EQ(statusBarMessage(), why);
+    // Without a notification area the status bar shows the balloon: its title and text.
+    EXPECT_EQ(statusBarMessage(), u"警告："_s + why);
     EXPECT_EQ(status(), u"[Offline]"_s);
     EXPECT_FALSE(Globals()->serverRun->process().IsProcessRunning());
     EXPECT_FALSE(crashBox()->isChecked());

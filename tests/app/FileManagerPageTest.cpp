@@ -2,8 +2,10 @@
 // file-manager page, through the real window.
 #include "app/FileManagerPage.h"
 
+#include "support/Accessibility.h"
 #include "support/FileManagerFixture.h"
 
+#include "gui/widgets/Hyperlink.h"
 #include "gui/widgets/PictureButton.h"
 #include "gui/widgets/StatusBar.h"
 
@@ -53,6 +55,32 @@ TEST_F(FileManagerPageTest, ShowingTheFilePageRefreshesTheViewThatShows)
         app::UnloadMainWindow();
         ReleaseGlobalObjects();
         ASSERT_TRUE(QDir(server).removeRecursively());
+    }
+}
+
+// The three view links work for a screen reader's press as for a click: each
+// shows and fills its view and is remembered; the reader finds them as links.
+TEST_F(FileManagerPageTest, ViewLinksSwitchOnAnAccessiblePress)
+{
+    standard();
+    startOnFiles(0);
+    const std::pair<const char*, int> links[] = {
+        {"超级链接框_切换至目录结构图", 2}, {"超级链接框_切换模组管理", 1}, {"超级链接框_切换插件管理", 0}};
+    for (const auto& [name, view] : links) {
+        SCOPED_TRACE(name);
+        const QString added = u"new "_s + QString::number(view) + u".jar"_s;
+        write(u"plugins/"_s + added);
+        write(u"mods/"_s + added);
+        gui::Hyperlink* link = form->link(QString::fromUtf8(name));
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(link);
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->role(), QAccessible::Link);
+        ASSERT_TRUE(pressThroughAccessibility(link));
+        EXPECT_EQ(filePage(), view);
+        EXPECT_TRUE(readConfig().contains("FilePage=" + QByteArray::number(view))) << readConfig().toStdString();
+        EXPECT_EQ(rowOf(plugins(), added) >= 0, view == 0);
+        EXPECT_EQ(rowOf(mods(), added) >= 0, view == 1);
+        EXPECT_EQ(node(u"plugins/"_s + added) != nullptr, view == 2);
     }
 }
 

@@ -7,7 +7,7 @@
 
 #include "config/ServerPropertiesDocument.h"
 #include "core/IniFile.h"
-#include "app/StartScriptButtons.h"
+#include "app/StartScriptsPage.h"
 #include "runtime/StartScripts.h"
 #include "gui/widgets/TabControl.h"
 

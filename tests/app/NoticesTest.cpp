@@ -1,5 +1,5 @@
-// The dashboard's notice line, tip and slogan, and the resource page's links,
-// through the real window against a local notice service.
+// The dashboard's notice line, tip and slogan, through the real window against
+// a local notice service.
 #include "app/Notices.h"
 
 #include "support/NestedJson.h"
@@ -13,7 +13,6 @@
 #include <QDateTime>
 #include <QLabel>
 #include <QSet>
-#include <QTextBrowser>
 
 using namespace Qt::StringLiterals;
 
@@ -208,17 +207,6 @@ TEST_F(NoticesTest, EveryReturnToTheDashboardShowsASlogan)
         seen.insert(slogan->text());
     }
     EXPECT_EQ(seen.size(), 18);
-}
-
-TEST_F(NoticesTest, TheResourcePageOpensOnlyWebLinks)
-{
-    start();
-    QTextBrowser* viewer = (*form)[forms::kResourceViewer];
-    for (const char* address : {"https://res.quillorn.example/plugins", "file:///etc/passwd",
-                                "javascript:alert(1)", "http://res.quillorn.example/"})
-        Q_EMIT viewer->anchorClicked(QUrl(QString::fromUtf8(address)));
-    EXPECT_EQ(opened, (QList<QUrl>{QUrl(u"https://res.quillorn.example/plugins"_s),
-                                   QUrl(u"http://res.quillorn.example/"_s)}));
 }
 
 } // namespace

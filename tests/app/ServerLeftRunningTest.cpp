@@ -62,7 +62,7 @@ TEST_F(ServerLeftRunningTest, TheServerOfAKilledLauncherIsNotJoinedByASecondUnti
     EXPECT_TRUE(question.text.contains(u"是否强制关闭该服务器？"_s)) << question.text.toStdString();
     EXPECT_EQ(question.buttons, gui::MsgButtons::YesNo);
     EXPECT_EQ(question.icon, gui::MsgIcon::Warning);
-    EXPECT_EQ(statusBarMessage(), u"上次开启的服务器仍在运行(进程号 "_s + pid + u"),未开启新的服务器"_s);
+    EXPECT_EQ(statusBarMessage(), u"错误：上次开启的服务器仍在运行(进程号 "_s + pid + u"),未开启新的服务器"_s);
     expectNotStarted();
     EXPECT_TRUE(orphan.running());
 
@@ -164,8 +164,11 @@ TEST_F(ServerLeftRunningTest, LocksThatCannotBeJudgedHereNameTheFileToRemove)
         SCOPED_TRACE(c.name);
         writeFile(c.file, c.content);
         const QString before = status();
+        // The last case's warning has been read.
+        passStatusHold();
         click("按钮_开启服务器");
-        EXPECT_EQ(statusBarMessage(), c.message);
+        // Without a notification area the status bar shows the balloon: its title and text.
+        EXPECT_EQ(statusBarMessage(), u"错误："_s + c.message);
         EXPECT_EQ(lastBalloon().title, u"错误"_s);
         EXPECT_EQ(lastBalloon().kind, BalloonError);
         EXPECT_TRUE(messages.isEmpty());

@@ -5,11 +5,14 @@
 
 #include "support/MainWindowFixture.h"
 #include "support/ServerRunFixture.h"
+#include "support/FifoWatchdog.h"
+#include "support/JavaProperties.h"
 #include "support/Typing.h"
 
 #include "config/PropertyMappings.h"
 #include "config/ServerPropertiesDocument.h"
 #include "runtime/QtPrinters.h"
+#include "gui/Interaction.h"
 #include "gui/widgets/StatusBar.h"
 #include "gui/widgets/TabControl.h"
 
@@ -17,6 +20,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStringEncoder>
@@ -291,6 +295,69 @@ TEST_F(ServerPropertiesPageTest, ChineseMotdIsWrittenEscapedAndShownBack)
     EXPECT_EQ(properties(), expected);
 }
 
+// A value longer than its box shows from its start when the page is filled,
+// not its end ("wick Minecraft Server"); what the user types stays where the
+// cursor is, and the next fill shows the start again.
+TEST_F(ServerPropertiesPageTest, FilledBoxesShowTheStartOfTheirValues)
+{
+    writeProperties(DefaultServerProperties());
+    open();
+    showPage(2);
+    QLineEdit* motd = edit("编辑框_MOTD");
+    ASSERT_EQ(motd->text(), u"Tarnwick Minecraft Server"_s);
+    ASSERT_GT(motd->fontMetrics().horizontalAdvance(motd->text()), motd->contentsRect().width())
+        << "the value fits: nothing to show";
+    for (const PropertyControl& control : PropertyControls()) {
+        const PropertyUnit* unit = PropertyUnitOf(control.key);
+        if (const gui::EditRef* ref = unit ? std::get_if<gui::EditRef>(unit) : nullptr)
+            EXPECT_EQ((*form)[*ref]->cursorPosition(), 0) << control.key.toStdString();
+    }
+    // The cursor, and with it the text, stands at the box's left edge.
+    EXPECT_LT(motd->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x(), motd->width() / 4);
+
+    motd->setFocus();
+    motd->end(false);
+    typeText(motd, u"!"_s);
+    EXPECT_EQ(motd->text(), u"Tarnwick Minecraft Server!"_s);
+    EXPECT_EQ(motd->cursorPosition(), motd->text().size());
+
+    showPage(0);
+    showPage(2);
+    EXPECT_EQ(motd->cursorPosition(), 0);
+}
+
+// Backslashes reach the server as typed, and the style-code tool's escape as
+// the section sign: the saved file is read with java.util.Properties itself.
+// The box shows the same text when the page is shown again.
+TEST_F(ServerPropertiesPageTest, TypedBackslashesAndPastedStyleCodesReachTheServerAsMeant)
+{
+    writeProperties(DefaultServerProperties());
+    open();
+    retype(edit("编辑框_主世界名称"), u"world\\"_s);
+
+    form->combo(u"组合框_样式代码_颜色符号"_s)->setCurrentIndex(2);
+    QLabel* green = form->label(u"标签_样式代码_绿色"_s);
+    QTest::mouseClick(green, Qt::LeftButton, {}, green->rect().center());
+    ASSERT_EQ(gui::clipboardText(), u"\\u00A7a"_s);
+    QLineEdit* motd = edit("编辑框_MOTD");
+    motd->setFocus();
+    motd->selectAll();
+    QTest::keyClick(motd, Qt::Key_V, Qt::ControlModifier);
+    typeText(motd, u"Hello C:\\"_s);
+
+    const JavaProperties read = ReadWithJava(path());
+    ASSERT_TRUE(read.read) << read.error.toStdString();
+    EXPECT_EQ(read.values.value(u"level-name"_s), u"world\\"_s);
+    EXPECT_EQ(read.values.value(u"view-distance"_s), u"10"_s);
+    EXPECT_EQ(read.values.value(u"motd"_s), u"§aHello C:\\"_s);
+    EXPECT_EQ(read.values.size(), 45);
+
+    showPage(0);
+    showPage(2);
+    EXPECT_EQ(edit("编辑框_主世界名称")->text(), u"world\\"_s);
+    EXPECT_EQ(edit("编辑框_MOTD")->text(), u"§aHello C:\\"_s);
+}
+
 // Files written by other programs show their text: UTF-8 as it stands, the
 // Windows program's GB18030, escapes.
 TEST_F(ServerPropertiesPageTest, ValuesOfOtherWritersAreShownAsText)
@@ -338,6 +405,31 @@ TEST_F(ServerPropertiesPageTest, UnreadableFileIsNeverSavedOver)
     EXPECT_EQ(combo("组合框_启用PVP")->currentIndex(), 0);
     choose(combo("组合框_启用PVP"), 1);
     EXPECT_EQ(properties(), "pvp=false\n"_ba);
+}
+
+// A FIFO where the file belongs is never opened, neither at start nor when
+// the page is shown again (an open would wait for a writer and freeze the
+// window): the user is told as for a folder, and no change replaces it.
+TEST_F(ServerPropertiesPageTest, FifoInPlaceOfTheFileIsNeverOpened)
+{
+    ASSERT_TRUE(QDir().mkpath(programDir.filePath(u"server"_s)));
+    ASSERT_TRUE(MakeFifo(path()));
+    EXPECT_TRUE(ReturnsPromptly({path()}, [this] { open(); }));
+    EXPECT_EQ(statusText(), kServerPropertiesUnreadableMessage);
+    EXPECT_EQ(edit("编辑框_服务器端口")->text(), QString());
+
+    form->statusBar(u"状态条_信息"_s)->setSectionText(1, QString());
+    EXPECT_TRUE(ReturnsPromptly({path()}, [this] {
+        showPage(0);
+        showPage(2);
+    }));
+    EXPECT_EQ(statusText(), kServerPropertiesUnreadableMessage);
+    EXPECT_TRUE(ReturnsPromptly({path()}, [this] {
+        choose(combo("组合框_启用PVP"), 1);
+        retype(edit("编辑框_MOTD"), u"x"_s);
+    }));
+    EXPECT_EQ(statusText(), kServerPropertiesUnreadableMessage);
+    EXPECT_TRUE(IsFifo(path()));
 }
 
 TEST_F(ServerPropertiesPageTest, FileWithoutReadPermissionIsNeverSavedOver)

@@ -63,7 +63,8 @@ TEST_F(ServerStartFailureTest, NoJavaOnThePathIsSaidAndTheWindowIsStoppedAgain)
     qputenv("PATH", path);
     ASSERT_TRUE(offline);
     const QString why = u"无法启动 Java 程序 \"java\",在 PATH 中找不到该程序,服务器未能开启"_s;
-    EXPECT_EQ(statusBarMessage(), why);
+    // Without a notification area the status bar shows the balloon: its title and text.
+    EXPECT_EQ(statusBarMessage(), u"错误："_s + why);
     EXPECT_EQ(lastBalloon().title, u"错误"_s);
     EXPECT_EQ(lastBalloon().text, why);
     EXPECT_EQ(lastBalloon().kind, BalloonError);
@@ -119,7 +120,8 @@ TEST_P(UnusableChosenJavaTest, IsNamedWithTheReason)
     ASSERT_TRUE(waitForStatus(u"[Offline]"_s));
     const QString why = u"无法启动 Java 程序 \""_s + java + u"\","_s + QString::fromUtf8(GetParam().reason)
         + u",服务器未能开启"_s;
-    EXPECT_EQ(statusBarMessage(), why);
+    // Without a notification area the status bar shows the balloon: its title and text.
+    EXPECT_EQ(statusBarMessage(), u"错误："_s + why);
     EXPECT_EQ(lastBalloon().text, why);
     EXPECT_EQ(lastBalloon().kind, BalloonError);
     expectStopped();
@@ -141,7 +143,8 @@ TEST_F(ServerStartFailureTest, AMissingServerFolderIsNamedAsTheCause)
     click("按钮_开启服务器");
     ASSERT_TRUE(waitForStatus(u"[Offline]"_s));
     const QString why = u"找不到服务端文件夹 \""_s + programDir.filePath(u"server"_s) + u"\",服务器未能开启"_s;
-    EXPECT_EQ(statusBarMessage(), why);
+    // Without a notification area the status bar shows the balloon: its title and text.
+    EXPECT_EQ(statusBarMessage(), u"错误："_s + why);
     EXPECT_EQ(lastBalloon().title, u"错误"_s);
     EXPECT_EQ(lastBalloon().text, why);
     EXPECT_EQ(lastBalloon().kind, BalloonError);
@@ -157,7 +160,8 @@ TEST_F(ServerStartFailureTest, ASecondLauncherInTheSameFolderIsRefused)
     launch();
     click("按钮_开启服务器");
     const QString why = u"另一个启动器正在运行此文件夹中的服务器,无法同时开启"_s;
-    EXPECT_EQ(statusBarMessage(), why);
+    // Without a notification area the status bar shows the balloon: its title and text.
+    EXPECT_EQ(statusBarMessage(), u"错误："_s + why);
     EXPECT_EQ(lastBalloon().title, u"错误"_s);
     EXPECT_EQ(lastBalloon().text, why);
     EXPECT_EQ(status(), u"[Waiting]"_s);
@@ -179,7 +183,8 @@ TEST_F(ServerStartFailureTest, AFolderThatCannotBeLockedIsRefused)
     launch();
     click("按钮_开启服务器");
     const QString why = u"无法在程序文件夹中创建锁文件 server.lock,请检查文件夹是否可写"_s;
-    EXPECT_EQ(statusBarMessage(), why);
+    // Without a notification area the status bar shows the balloon: its title and text.
+    EXPECT_EQ(statusBarMessage(), u"错误："_s + why);
     EXPECT_EQ(lastBalloon().text, why);
     EXPECT_EQ(status(), u"[Waiting]"_s);
     EXPECT_FALSE(Globals()->serverRun->process().IsProcessRunning());

@@ -3,10 +3,12 @@
 #include "app/Settings.h"
 
 #include "support/MainWindowFixture.h"
+#include "support/FifoWatchdog.h"
 #include "support/RandomBytes.h"
 
 #include "core/TextEncoding.h"
 #include "app/WindowTitles.h"
+#include "desktop/TrayTexts.h"
 #include "gui/widgets/StatusBar.h"
 #include "gui/widgets/TabControl.h"
 
@@ -78,6 +80,7 @@ TEST_F(SettingsFileTest, EachTextFormIsShownAndWrittenByItsRule)
 
         EXPECT_TRUE(clickOpenRun()->isChecked());
         EXPECT_EQ(readConfig(), settingsFile ? c.afterClick : c.file);
+        passStatusHold();
         EXPECT_EQ(statusBarMessage() == kSettingNotSavedMessage, !settingsFile) << statusBarMessage().toStdString();
         ResetGlobalObjectsForTest();
     }
@@ -92,11 +95,27 @@ TEST_F(SettingsFileTest, FolderNamedConfigIniIsNeverWrittenAndAsksNothing)
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_EQ(statusBarMessage(), kSettingsFileUnusableMessage);
     EXPECT_TRUE(clickOpenRun()->isChecked());
+    passStatusHold();
     EXPECT_EQ(statusBarMessage(), kSettingNotSavedMessage);
     restart();
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_TRUE(QFileInfo(configPath()).isDir());
     EXPECT_TRUE(QDir(configPath()).isEmpty());
+}
+
+// A FIFO in config.ini's place is never opened (each read would wait for a
+// writer): the start runs on the defaults and says so as for a folder, and a
+// setting is not saved into or over it.
+TEST_F(SettingsFileTest, FifoNamedConfigIniIsNeverOpened)
+{
+    ASSERT_TRUE(MakeFifo(configPath()));
+    EXPECT_TRUE(ReturnsPromptly({configPath()}, [this] { start(); }));
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(statusBarMessage(), kSettingsFileUnusableMessage);
+    EXPECT_TRUE(ReturnsPromptly({configPath()}, [this] { EXPECT_TRUE(clickOpenRun()->isChecked()); }));
+    passStatusHold();
+    EXPECT_EQ(statusBarMessage(), kSettingNotSavedMessage);
+    EXPECT_TRUE(IsFifo(configPath()));
 }
 
 TEST_F(SettingsFileTest, ReadOnlyConfigIniSaysTheSettingWasNotSaved)
@@ -139,7 +158,7 @@ TEST_F(SettingsFileTest, CoreGoneBalloonAskedForAtStartReachesTheUser)
         EXPECT_EQ(b.text, u"原自定义核心已不存在与服务端文件夹中,已切换为默认Start.jar核心"_s);
         EXPECT_EQ(b.overIcon, tray);
         if (!tray) {
-            EXPECT_EQ(statusBarMessage(), b.text);
+            EXPECT_EQ(statusBarMessage(), BalloonStatusText(b.title, b.text));
         }
         ResetGlobalObjectsForTest();
     }

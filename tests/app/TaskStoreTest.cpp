@@ -2,6 +2,7 @@
 // refused when damaged.
 #include "app/TaskFile.h"
 
+#include "support/FifoWatchdog.h"
 #include "support/NestedJson.h"
 #include "support/TaskFixture.h"
 
@@ -200,6 +201,23 @@ TEST_F(TaskStoreTest, DamagedFileIsReportedAndKeptUntilTheListChanges)
     EXPECT_EQ(readTaskFile(), QByteArray(R"([{"id":1,"timer":30,"type":"开启服务器","pause":"30","disposable":"假"}])"));
 }
 
+// A FIFO in task.json's place is never opened (the start would wait for a
+// writer): it is told as a file that cannot be loaded, and the first save
+// puts it aside as such a file, unopened.
+TEST_F(TaskStoreTest, FifoInPlaceOfTheTaskFileIsNeverOpened)
+{
+    ASSERT_TRUE(MakeFifo(taskFilePath()));
+    EXPECT_TRUE(ReturnsPromptly({taskFilePath()}, [this] { startOnTaskPage(); }));
+    EXPECT_EQ(list()->rowCount(), 0);
+    EXPECT_EQ(form->statusBar(u"状态条_信息"_s)->sectionText(1), kTaskFileDamagedMessage);
+    EXPECT_TRUE(IsFifo(taskFilePath()));
+
+    form->edit(u"编辑框_计划任务_秒"_s)->setText(u"30"_s);
+    QTest::mouseClick(form->button(u"按钮_添加任务"_s), Qt::LeftButton);
+    EXPECT_TRUE(IsFifo(taskFilePath() + kDamagedTaskFileSuffix));
+    EXPECT_EQ(readTaskFile(), QByteArray(R"([{"id":1,"timer":30,"type":"开启服务器","pause":"30","disposable":"假"}])"));
+}
+
 TEST_F(TaskStoreTest, DamagedFileIsKeptAsideBeforeTheFirstSaveReplacesIt)
 {
     struct Case {
@@ -235,6 +253,8 @@ TEST_F(TaskStoreTest, DamagedFileIsKeptAsideBeforeTheFirstSaveReplacesIt)
         EXPECT_EQ(readFile(c.backup), damaged);
         for (const QString& name : c.taken)
             EXPECT_EQ(readFile(name), "older " + name.toUtf8());
+        // Told after the load's own warning, once that has been read.
+        passStatusHold();
         EXPECT_EQ(form->statusBar(u"状态条_信息"_s)->sectionText(1), u"无法载入的 task.json 已备份为 "_s + c.backup);
         EXPECT_EQ(readTaskFile(), QByteArray(R"([{"id":1,"timer":30,"type":"开启服务器","pause":"30","disposable":"假"}])"));
         // Only the damaged file is kept: later saves replace the file as usual.

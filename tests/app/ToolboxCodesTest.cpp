@@ -1,10 +1,12 @@
 // The toolbox page's style codes and text converter, used through the window as
 // the user uses them; the clipboard is read back through the run-time.
-#include "app/StyleCodeTool.h"
-#include "app/TextConverterTool.h"
+#include "app/StyleCodePage.h"
+#include "app/TextConverterPage.h"
 
+#include "support/Accessibility.h"
 #include "support/MainWindowFixture.h"
 
+#include "app/RunControls.h"
 #include "config/StyleCodes.h"
 #include "forms/MainWindowUnits.h"
 #include "gui/Colour.h"
@@ -115,6 +117,25 @@ TEST_F(ToolboxCodesTest, EveryFormatButtonAndSwatchCopiesItsOwnCode)
     EXPECT_EQ(names.size(), 20);
     EXPECT_EQ(forms::kStyleFormatButtons[2].text(), u"按钮_样式代码_加粗"_s);
     EXPECT_EQ(forms::kStyleSwatches[11].text(), u"标签_样式代码_红色"_s);
+}
+
+// A screen reader presses a swatch as it presses a button: the same code is
+// copied as by a click; it reads the swatch by its code character.
+TEST_F(ToolboxCodesTest, EverySwatchCopiesItsCodeOnAnAccessiblePress)
+{
+    choose(prefixBox(), 1);
+    QString copied;
+    for (const gui::LabelRef swatch : forms::kStyleSwatches) {
+        QLabel* label = (*form)[swatch];
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(label);
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->role(), QAccessible::Button) << swatch.name;
+        EXPECT_EQ(face->text(QAccessible::Name), label->text()) << swatch.name;
+        gui::setClipboardText(kUntouched);
+        ASSERT_TRUE(pressThroughAccessibility(label)) << swatch.name;
+        copied += gui::clipboardText() + u' ';
+    }
+    EXPECT_EQ(copied, u"&1 &2 &3 &4 &5 &6 &7 &8 &9 &a &b &c &d &e "_s);
 }
 
 TEST_F(ToolboxCodesTest, SwatchCopiesOnReleaseOverIt)
@@ -307,7 +328,7 @@ TEST_F(ToolboxCodesTest, TrailingBackslashShowsAMessageInsteadOfAResult)
     }
     // A message that replaced the failure's in the meantime stays.
     convert(u"\\"_s, 0);
-    (*form)[forms::kStatusBar]->setSectionText(1, u"other news"_s);
+    ShowStatusMessage(u"other news"_s);
     convert(u"ok"_s, 0);
     EXPECT_EQ(statusText(), u"other news"_s);
 }

@@ -6,6 +6,7 @@
 #include "support/WebWindowFixture.h"
 
 #include "desktop/LogonUserName.h"
+#include "gui/ShownText.h"
 #include "gui/widgets/PictureButton.h"
 #include "web/MakerAddresses.h"
 #include "web/UpdateInfo.h"
@@ -32,7 +33,7 @@ protected:
         bool link;
         bool logButton;
         bool versionLabel;
-        QString versionCaption;
+        QString versionCaption; // whole, whether or not it is cut to fit
     };
 
     Dashboard dashboard() const
@@ -40,7 +41,7 @@ protected:
         return {(*form)[forms::kUpdateLink]->isVisibleTo(form->window()),
                 (*form)[forms::kUpdateLogButton]->isVisibleTo(form->window()),
                 (*form)[forms::kVersionTileLabel]->isVisibleTo(form->window()),
-                (*form)[forms::kVersionTileLabel]->text()};
+                gui::wholeText((*form)[forms::kVersionTileLabel])};
     }
 
     // Starts the window and waits for the check's balloon.
@@ -159,6 +160,22 @@ TEST_F(UpdateCheckTest, NoUsableReplyShowsTheFailureAndKeepsOnlyTheOwnVersion)
         checkAnswered();
         expectFailure();
     }
+}
+
+// The failure text is wider than its tile: it is cut visibly, and the tile's
+// tool tip holds it whole.
+TEST_F(UpdateCheckTest, TheFailureTextIsCutToItsTileWithTheWholeTextAsTip)
+{
+    refuseConnections();
+    checkAnswered();
+    const QLabel* label = (*form)[forms::kVersionTileLabel];
+    const QString whole = u"链接Quillorn中枢矩阵失败"_s;
+    ASSERT_GT(label->fontMetrics().horizontalAdvance(whole), label->width()) << "the text fits: nothing to show";
+    EXPECT_TRUE(label->text().endsWith(u"…"_s)) << label->text().toStdString();
+    EXPECT_TRUE(whole.startsWith(label->text().chopped(1))) << label->text().toStdString();
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width());
+    EXPECT_EQ(label->toolTip(), whole);
+    EXPECT_EQ(gui::wholeText(label), whole);
 }
 
 TEST_F(UpdateCheckTest, TheConsoleGreetsWithBothVersionsTheLogTheChecksumAndTheSlogan)

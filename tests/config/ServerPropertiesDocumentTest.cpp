@@ -5,6 +5,7 @@
 #include "config/PropertyMappings.h"
 #include "core/ProgramFolder.h"
 #include "runtime/QtPrinters.h"
+#include "support/JavaProperties.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 
@@ -351,6 +353,83 @@ TEST_F(ServerPropertiesDocumentTest, ChineseMotdIsWrittenAsEscapesAndReadBackAsT
     EXPECT_EQ(reloaded.ReadPropertyValue(u"motd"_s), u"我的服务器 §a欢迎😀 § ok"_s);
 }
 
+// What is typed into a box is what the server reads, whatever follows the
+// value in the file: the saved file is read with java.util.Properties itself.
+struct TypedCase {
+    const char* name;
+    QString typed;
+    QString read;  // what the server reads
+    QString shown; // what the box shows when the page is loaded again
+};
+
+const TypedCase kTypedCases[] = {
+    {"TrailingBackslash", u"world\\"_s, u"world\\"_s, u"world\\"_s},
+    {"TwoBackslashes", u"a\\\\b"_s, u"a\\\\b"_s, u"a\\\\b"_s},
+    {"WindowsPath", u"C:\\path\\"_s, u"C:\\path\\"_s, u"C:\\path\\"_s},
+    {"StyleCodeEscape", u"\\u00A7aHello"_s, u"§aHello"_s, u"§aHello"_s},
+    {"Chinese", u"我的世界 主城"_s, u"我的世界 主城"_s, u"我的世界 主城"_s},
+    {"EqualsSign", u"a=b"_s, u"a=b"_s, u"a=b"_s},
+    {"Hash", u"#x"_s, u"#x"_s, u"#x"_s},
+    {"Bang", u"!x"_s, u"!x"_s, u"!x"_s},
+    {"LeadingSpaces", u"  world"_s, u"  world"_s, u"  world"_s},
+    {"Colon", u":"_s, u":"_s, u":"_s},
+    {"Empty", u""_s, u""_s, u""_s},
+    {"SecondLineOfAMotd", u"one\\ntwo"_s, u"one\ntwo"_s, u"one\\ntwo"_s},
+    {"LowerCaseEscape", u"\\u00a7a"_s, u"§a"_s, u"§a"_s},
+    {"EscapeWithoutFourDigits", u"C:\\users\\u12"_s, u"C:\\users\\u12"_s, u"C:\\users\\u12"_s},
+    {"EscapedBackslashBeforeN", u"\\u005Cn"_s, u"\\n"_s, u"\\u005Cn"_s},
+    {"OtherEscapeLettersAreText", u"\\t\\:\\=\\ "_s, u"\\t\\:\\=\\ "_s, u"\\t\\:\\=\\ "_s},
+    {"TypedLineBreaksAreDropped", u"one\r\ntwo\n"_s, u"onetwo"_s, u"onetwo"_s},
+    {"CarriageReturnEscape", u"a\\u000Db"_s, u"a\rb"_s, u"a\\u000Db"_s},
+};
+
+void PrintTo(const TypedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class DocumentTypedTest : public ServerPropertiesDocumentTest, public ::testing::WithParamInterface<TypedCase> {};
+
+// The template's properties as a reader sees them (it holds no escapes).
+QMap<QString, QString> templateProperties()
+{
+    QMap<QString, QString> values;
+    for (const QByteArray& line : DefaultServerProperties().split('\n')) {
+        const QString text = QString::fromLatin1(line).trimmed();
+        if (!text.isEmpty() && !text.startsWith(u'#'))
+            values.insert(text.section(u'=', 0, 0), text.section(u'=', 1));
+    }
+    return values;
+}
+
+TEST_P(DocumentTypedTest, ServerReadsWhatWasTyped)
+{
+    const TypedCase& c = GetParam();
+    writeFile(DefaultServerProperties());
+    {
+        ServerPropertiesDocument document(path());
+        ASSERT_EQ(document.Load(), QString());
+        ASSERT_EQ(document.SetPropertyValue(u"level-name"_s, c.typed), QString());
+    }
+    const JavaProperties read = ReadWithJava(path());
+    ASSERT_TRUE(read.read) << read.error.toStdString();
+    QMap<QString, QString> expected = templateProperties();
+    ASSERT_EQ(expected.value(u"view-distance"_s), u"10"_s);
+    expected[u"level-name"_s] = c.read;
+    EXPECT_EQ(read.values, expected);
+
+    ServerPropertiesDocument reloaded(path());
+    ASSERT_EQ(reloaded.Load(), QString());
+    EXPECT_EQ(reloaded.ReadPropertyValue(u"level-name"_s), c.shown);
+    // Saving what is shown leaves the file as it is.
+    const QByteArray saved = fileBytes();
+    EXPECT_EQ(reloaded.SetPropertyValue(u"level-name"_s, c.shown), QString());
+    EXPECT_EQ(fileBytes(), saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DocumentTypedTest, ::testing::ValuesIn(kTypedCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct DisplayCase
 {
     const char* name;
@@ -360,7 +439,11 @@ struct DisplayCase
 
 const DisplayCase kDisplayCases[] = {
     {"LowerCaseEscape", "\\u4e2d\\u6587", u"中文"_s},
-    {"EscapedBackslashIsNoEscape", "C:\\\\u0041", u"C:\\\\u0041"_s},
+    // The server reads one backslash and "u0041"; shown so, it would save as "A".
+    {"EscapedBackslashIsNoEscape", "C:\\\\u0041", u"C:\\u005Cu0041"_s},
+    {"EscapedBackslashAtTheEnd", "world\\\\", u"world\\"_s},
+    {"EscapesOfTheServersWriter", "minecraft\\:normal\\=x", u"minecraft:normal=x"_s},
+    {"SecondLineOfAMotd", "one\\ntwo", u"one\\ntwo"_s},
     {"ShortEscapeStaysAsItStands", "a\\u12 b\\uZZZZ", u"a\\u12 b\\uZZZZ"_s},
     {"RawUtf8", "\xe4\xb8\xad\xe6\x96\x87", u"中文"_s},
     {"Gb18030File", "\xd6\xd0\xce\xc4", u"中文"_s},

@@ -66,6 +66,27 @@ TEST(TrayTexts, BalloonTimeOut)
         EXPECT_EQ(BalloonTimeoutMs(requested), shown) << requested;
 }
 
+// Where the desktop shows no balloon, the status bar shows its title and text.
+TEST(TrayTexts, BalloonAsAStatusLine)
+{
+    struct Case {
+        QString title;
+        QString text;
+        QString line;
+    };
+    const Case cases[] = {
+        {u"有新版本 1.1.3"_s, u"Quillorn我的世界Velmoor"_s, u"有新版本 1.1.3：Quillorn我的世界Velmoor"_s},
+        {u"提示"_s, u"IP地址与端口已复制到剪贴板\r\nTips:25565是MC的默认端口可以不用加哦"_s,
+         u"提示：IP地址与端口已复制到剪贴板 Tips:25565是MC的默认端口可以不用加哦"_s},
+        {u"错误"_s, u"a\nb\rc"_s, u"错误：a b c"_s},
+        {QString(), u"only text"_s, u"only text"_s},
+        {u"only title"_s, QString(), u"only title"_s},
+        {QString(), QString(), QString()},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(BalloonStatusText(c.title, c.text), c.line) << c.line.toStdString();
+}
+
 TEST(TrayTexts, TipHasThreeLines)
 {
     EXPECT_EQ(TrayTipText(), u"Quillorn我的世界Velmoor\r\n左键单击显示软件\r\n右键单击打开菜单"_s);

@@ -5,6 +5,7 @@
 #include "gui/Colour.h"
 #include "gui/EventRegistry.h"
 #include "gui/Form.h"
+#include "gui/Interaction.h"
 #include "gui/widgets/FormWindow.h"
 #include "gui/widgets/Hyperlink.h"
 #include "gui/widgets/ListView.h"
@@ -27,6 +28,7 @@
 #include <QRadioButton>
 #include <QSet>
 #include <QTabBar>
+#include <QTest>
 
 #include <map>
 
@@ -583,6 +585,118 @@ TEST(WindowDefinitionsEvents, EveryCheckBoxAndRadioButtonHearsAnAccessibleToggle
     for (const auto& [name, times] : fired)
         EXPECT_EQ(times, 1) << name.toStdString();
     EXPECT_EQ(int(fired.size()), bound);
+}
+
+// The events of a unit that a click of the left button fires: the click itself
+// of buttons and menu items, the left button going down or up on any other unit.
+std::vector<int> clickEventsOf(const Unit& u)
+{
+    if (!u.def)
+        return {}; // the window itself
+    const std::vector<int>& events = u.def->events;
+    const auto bound = [&events](int number) {
+        return std::find(events.begin(), events.end(), number) != events.end();
+    };
+    std::vector<int> clicks;
+    const bool clickKind = u.kind == UnitKind::Button || u.kind == UnitKind::PictureButton
+        || u.kind == UnitKind::CheckBox || u.kind == UnitKind::RadioButton || (u.kind == UnitKind::MenuItem && !u.menu);
+    if (clickKind && bound(ev::Main))
+        clicks.push_back(ev::Main);
+    for (const int number : {ev::LeftDown, ev::LeftUp})
+        if (bound(number))
+            clicks.push_back(number);
+    return clicks;
+}
+
+// Every unit that a click acts on offers a screen reader a press that runs
+// what the click is bound to: each of its bound handlers once, the left
+// button's at a point inside the unit, and no other unit's. (Check boxes and
+// radio buttons offer their toggle instead, checked above.) A unit a user
+// cannot use is pressed by nobody, so each is enabled first.
+TEST(WindowDefinitionsEvents, EveryUnitAClickActsOnOffersAnAccessiblePress)
+{
+    int pressed = 0;
+    int withoutButton = 0;
+    for (const WindowDef* def : {&forms::mainWindowDefinition(), &forms::updateWindowDefinition()}) {
+        SCOPED_TRACE(def->name);
+        EventRegistry registry;
+        Form window(*def, registry);
+        struct Fired {
+            int times = 0;
+            QPoint at;
+        };
+        std::map<std::pair<QString, int>, Fired> fired;
+        int expected = 0;
+        for (const Unit* u : window.units()) {
+            if (u->kind == UnitKind::CheckBox || u->kind == UnitKind::RadioButton)
+                continue;
+            const std::vector<int> clicks = clickEventsOf(*u);
+            if (clicks.empty())
+                continue;
+            const std::string n = u->name.toStdString();
+            for (const int number : clicks) {
+                const std::pair<QString, int> key{u->name, number};
+                fired[key] = {};
+                registry.on(u->name, number, EventRegistry::Handler([&fired, key](UnitEvent& e) {
+                                ++fired[key].times;
+                                fired[key].at = e.position;
+                            }));
+            }
+            expected += int(clicks.size());
+            if (u->widget) {
+                u->widget->setEnabled(true);
+                const bool button = u->kind == UnitKind::Button || u->kind == UnitKind::PictureButton;
+                withoutButton += button ? 0 : 1;
+                ASSERT_TRUE(pressThroughAccessibility(u->widget)) << n << " offers no press";
+            } else {
+                u->action->setEnabled(true);
+                QMenu* menu = window.popup(u8(u->def->parent));
+                ASSERT_TRUE(pressThroughAccessibility(menu, u->action)) << n << " offers no press";
+            }
+            ++pressed;
+        }
+        // A button's press is an animated click: it comes a moment later.
+        const auto total = [&fired] {
+            int sum = 0;
+            for (const auto& [key, f] : fired)
+                sum += f.times;
+            return sum;
+        };
+        EXPECT_TRUE(QTest::qWaitFor([&] { return total() >= expected; }, 5000));
+        for (const auto& [key, f] : fired) {
+            const std::string n = key.first.toStdString() + " event " + std::to_string(key.second);
+            EXPECT_EQ(f.times, 1) << n;
+            if (key.second < 0)
+                EXPECT_TRUE(window.widget(key.first)->rect().contains(f.at)) << n;
+        }
+    }
+    // The fourteen colour swatches, the three file-page links, the two install
+    // links, 下载更新 and 立即获取.
+    EXPECT_EQ(withoutButton, 21);
+    EXPECT_GT(pressed, withoutButton);
+}
+
+// A link with an address of its own opens it on a screen reader's press as on
+// a click.
+TEST(WindowDefinitionsEvents, LinksOpenTheirAddressesOnAnAccessiblePress)
+{
+    EventRegistry registry;
+    Form window(forms::mainWindowDefinition(), registry);
+    QList<QUrl> opened;
+    gui::testing::setOpenResponder([&opened](const QUrl& url) {
+        opened.append(url);
+        return true;
+    });
+    QList<QUrl> targets;
+    for (const Unit* u : window.units()) {
+        if (u->kind != UnitKind::Hyperlink || !*u->def->target)
+            continue;
+        targets.append(QUrl(u8(u->def->target)));
+        EXPECT_TRUE(pressThroughAccessibility(u->widget)) << u->name.toStdString();
+    }
+    gui::testing::setOpenResponder(nullptr);
+    EXPECT_EQ(targets.size(), 6);
+    EXPECT_EQ(opened, targets);
 }
 
 } // namespace

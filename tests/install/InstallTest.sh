@@ -55,6 +55,7 @@ entry="$prefix/share/applications/velmoor-launcher.desktop"
 icon="$prefix/share/icons/hicolor/256x256/apps/velmoor-launcher.png"
 
 check "the launcher is at the top of the prefix" test -x "$prefix/launcher"
+check "the web engine's library lies beside it" test -f "$prefix/liblauncher_webview.so"
 check "the desktop entry is installed" test -f "$entry"
 if desktop-file-validate "$entry" >"$tmp/validate.log" 2>&1; then
     pass "the desktop entry is valid"
@@ -66,7 +67,7 @@ check "the desktop entry names the installed icon" grep -Fqx "Icon=$icon" "$entr
 png_size() { od -An -tx1 -j16 -N8 "$icon" | tr -d ' \n'; }
 check "the icon is a 256 by 256 picture" test "$(head -c 8 "$icon" | od -An -tx1 | tr -d ' \n')" == 89504e470d0a1a0a -a "$(png_size)" == 0000010000000100
 installed=$(cd "$prefix" && find . -mindepth 1 -maxdepth 1 -printf '%f ' | tr ' ' '\n' | sort | tr '\n' ' ')
-check "nothing else is installed at the top ($installed)" test "$installed" == "launcher share "
+check "nothing else is installed at the top ($installed)" test "$installed" == "launcher liblauncher_webview.so share "
 
 # The installed launcher on the offscreen platform, its web services pointed
 # at a loopback port where nothing answers.

@@ -87,8 +87,15 @@ TEST(KillProcessNow, KillsOnlyTheProcessThatStartedAtTheTimeGiven)
     QProcess child;
     child.start(u"cat"_s, {u"-"_s});
     ASSERT_TRUE(child.waitForStarted(kDeadlineMs));
-    const std::optional<ProcessIdentity> process = RunningProcess(child.processId());
-    ASSERT_TRUE(process);
+    // The start is told while the child is still inside exec, before its new
+    // command line is in place.
+    std::optional<ProcessIdentity> process;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            process = RunningProcess(child.processId());
+            return process && !process->command.isEmpty();
+        },
+        kDeadlineMs));
     EXPECT_EQ(process->command, QStandardPaths::findExecutable(u"cat"_s) + u" -"_s);
 
     // Another process that has the id by now is left alone.

@@ -3,6 +3,7 @@
 #include "app/Launcher.h"
 #include "core/ProgramFolder.h"
 #include "app/GlobalObjects.h"
+#include "app/StatusLine.h"
 #include "app/WebServices.h"
 #include "gui/TrayIcon.h"
 #include "gui/Form.h"
@@ -72,6 +73,14 @@ protected:
         menuChoice = form->menuItem(QStringLiteral("托盘菜单"), caption);
         gui::popupMenu(form->popup(QStringLiteral("托盘菜单")));
         menuChoice = nullptr;
+    }
+
+    // Lets the hold of the warning that the status bar shows pass, as its
+    // timer does.
+    static void passStatusHold()
+    {
+        if (StatusLine* line = MainStatusLine())
+            line->endHold();
     }
 
     QString configPath() const { return programDir.filePath(QStringLiteral("config.ini")); }

@@ -1,4 +1,5 @@
 #include "web/AddressRules.h"
+#include "web/MakerAddresses.h"
 #include "web/ServiceAddresses.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +65,7 @@ TEST(AddressRulesTest, ServiceHostsComeFromTheBuildOrOneEnvironmentVariable)
     EXPECT_EQ(VersionAddress().toString(),
               u"https://version.quillorn.example/service-software/minecraft/qxrp/version.json"_s);
     EXPECT_EQ(PublicAddressAddress().toString(), u"https://ip.quillorn.example/core/useragent/?mode=ip"_s);
+    EXPECT_EQ(ResourceSiteAddress().toString(), QString::fromUtf8(maker::kResourceSite));
 
     qputenv(kServiceBaseVariable, "http://127.0.0.1:8123/");
     ReadServiceBase();
@@ -72,6 +74,7 @@ TEST(AddressRulesTest, ServiceHostsComeFromTheBuildOrOneEnvironmentVariable)
     EXPECT_EQ(VersionAddress().toString(),
               u"http://127.0.0.1:8123/service-software/minecraft/qxrp/version.json"_s);
     EXPECT_EQ(PublicAddressAddress().toString(), u"http://127.0.0.1:8123/core/useragent/?mode=ip"_s);
+    EXPECT_EQ(ResourceSiteAddress().toString(), u"http://127.0.0.1:8123/"_s);
 
     if (had)
         qputenv(kServiceBaseVariable, previous);

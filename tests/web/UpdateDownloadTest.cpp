@@ -1,10 +1,13 @@
 #include "web/UpdateDownload.h"
 
+#include "support/FifoWatchdog.h"
 #include "web/Digest.h"
+#include "web/UpdateTarget.h"
 #include "web/support/WebServiceFixture.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -203,6 +206,26 @@ TEST_F(UpdateDownloadTest, EveryFailureLeavesNothingBesideTheProgram)
         EXPECT_EQ(filesBesideTheProgram(), QStringList()) << c.name;
         EXPECT_EQ(QDir(root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{u"program"_s})
             << c.name;
+    }
+}
+
+// A FIFO at the download's names is never opened (the window would wait for
+// a reader) nor replaced: the download fails as for a file it cannot write.
+TEST_F(UpdateDownloadTest, AFifoAtTheDownloadsNamesIsLeftAlone)
+{
+    server.setReply(kPath, {200, NewProgram()});
+    for (const QString& fifo : {PartFilePath(target), target}) {
+        SCOPED_TRACE(fifo.toStdString());
+        makeDownload();
+        ASSERT_TRUE(MakeFifo(fifo));
+        bool ran = false;
+        EXPECT_TRUE(ReturnsPromptly({fifo}, [&] { ran = run(info()); }));
+        ASSERT_TRUE(ran);
+        EXPECT_EQ(messages, QList<UpdateMessage>{FileFailedMessage()});
+        EXPECT_EQ(server.requestCount(kPath), 0);
+        EXPECT_TRUE(IsFifo(fifo));
+        EXPECT_EQ(filesBesideTheProgram(), QStringList{QFileInfo(fifo).fileName()});
+        ASSERT_TRUE(QFile::remove(fifo));
     }
 }
 

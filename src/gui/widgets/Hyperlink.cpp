@@ -1,12 +1,13 @@
 #include "gui/widgets/Hyperlink.h"
 
 #include "gui/Interaction.h"
+#include "gui/ShownText.h"
 
 #include <QMouseEvent>
 
 namespace gui {
 
-Hyperlink::Hyperlink(QWidget* parent) : QLabel(parent)
+Hyperlink::Hyperlink(QWidget* parent) : PressableLabel(parent)
 {
     setCursor(Qt::PointingHandCursor);
     setTextFormat(Qt::PlainText);
@@ -19,14 +20,20 @@ Hyperlink::Hyperlink(QWidget* parent) : QLabel(parent)
 void Hyperlink::setCaption(const QString& caption)
 {
     caption_ = caption;
-    setText(caption);
+    showFittedText(this, caption);
+}
+
+void Hyperlink::follow()
+{
+    if (!target_.isEmpty())
+        openExternal(QUrl(target_));
 }
 
 void Hyperlink::mousePressEvent(QMouseEvent* event)
 {
-    QLabel::mousePressEvent(event);
-    if (event->button() == Qt::LeftButton && !target_.isEmpty())
-        openExternal(QUrl(target_));
+    PressableLabel::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton)
+        follow();
 }
 
 } // namespace gui

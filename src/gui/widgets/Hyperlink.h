@@ -1,12 +1,13 @@
 #pragma once
 
-#include <QLabel>
+#include "gui/widgets/PressableLabel.h"
 
 namespace gui {
 
 // A hyperlink: a caption drawn as a link. A left click opens its target address
 // (when it has one) and is reported as the common "left button pressed" event.
-class Hyperlink : public QLabel {
+// A caption that does not fit is cut and whole in the link's tool tip.
+class Hyperlink : public PressableLabel {
     Q_OBJECT
 public:
     explicit Hyperlink(QWidget* parent = nullptr);
@@ -14,6 +15,10 @@ public:
     QString caption() const { return caption_; }
     void setTarget(const QString& target) { target_ = target; }
     QString target() const { return target_; }
+    // What a click on the link does itself: opens its target, when it has one.
+    void follow();
+
+    QAccessible::Role accessibleRole() const override { return QAccessible::Link; }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
