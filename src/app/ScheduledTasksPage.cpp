@@ -216,6 +216,8 @@ void ScheduledTasksPage::resetAll()
 
 void ScheduledTasksPage::deleteAll()
 {
+    // The question counts the tasks as it is asked; Yes deletes them as they
+    // are when it is given.
     if (!askDanger(DeleteAllQuestion(schedule_.count())))
         return;
     schedule_.clear();

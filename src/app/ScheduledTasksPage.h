@@ -16,9 +16,9 @@ class ListView;
 } // namespace gui
 
 inline const QString kDangerTitle = QStringLiteral("危险操作");
-inline const QString kResetAllQuestion =
-    QStringLiteral("注意! 重置全部时间将 不 包 括 已 暂 停 "
-                   "的任务\r\n如果你想重置已暂停的任务请先将其取消暂停\r\n是否重置全部运行中的任务倒计时?");
+inline const QString kResetAllQuestion = QStringLiteral("注意! 重置全部时间将 不 包 括 已 暂 停 的任务\r\n"
+                                                        "如果你想重置已暂停的任务请先将其取消暂停\r\n"
+                                                        "是否重置全部运行中的任务倒计时?");
 // "目前已有[" + count + "]个任务存在,确定删除全部任务?"
 QString DeleteAllQuestion(int taskCount);
 
@@ -31,6 +31,8 @@ QString DeleteAllQuestion(int taskCount);
 class ScheduledTasksPage {
 public:
     ScheduledTasksPage(gui::EventRegistry& registry, TaskSchedule& schedule, const ServerRun& run);
+    ScheduledTasksPage(const ScheduledTasksPage&) = delete;
+    ScheduledTasksPage& operator=(const ScheduledTasksPage&) = delete;
 
     void attach(gui::Form& form);
 

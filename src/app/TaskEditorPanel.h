@@ -23,6 +23,8 @@ inline const QString kEditedTaskGoneMessage = QStringLiteral("要修改的任务
 class TaskEditorPanel {
 public:
     explicit TaskEditorPanel(TaskSchedule& schedule);
+    TaskEditorPanel(const TaskEditorPanel&) = delete;
+    TaskEditorPanel& operator=(const TaskEditorPanel&) = delete;
 
     void attach(gui::Form& form);
 

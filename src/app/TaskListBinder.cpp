@@ -4,6 +4,8 @@
 #include "gui/widgets/ListView.h"
 #include "runtime/TaskSchedule.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr quint32 kShortPeriodColour = 0x0000FF; // red
@@ -21,9 +23,9 @@ void markShortPeriod(gui::ListView& list, int row, bool shortPeriod)
         item->setToolTip(column, shortPeriod ? kShortPeriodMark : QString());
 }
 
-} // namespace
-
-void ShowTaskRow(gui::ListView& list, int row, const TaskRecord& task)
+// Writes the cells of a row; a task without a runnable period gets its period
+// shown in red and the reason as the tool tip of the row.
+void showTaskRow(gui::ListView& list, int row, const TaskRecord& task)
 {
     list.setCell(row, kTaskIdColumn, task.id);
     list.setCell(row, kTaskPeriodColumn, task.period);
@@ -32,6 +34,8 @@ void ShowTaskRow(gui::ListView& list, int row, const TaskRecord& task)
     list.setCell(row, kTaskOneTimeColumn, task.oneTime);
     markShortPeriod(list, row, !HasRunnablePeriod(task.period));
 }
+
+} // namespace
 
 TaskListBinder::TaskListBinder(const TaskSchedule& schedule) : schedule_(schedule)
 {
@@ -70,7 +74,7 @@ void TaskListBinder::showTasks()
     while (list_->rowCount() < schedule_.count())
         list_->addRow();
     for (int row = 0; row < schedule_.count(); ++row)
-        ShowTaskRow(*list_, row, TaskRecordOf(schedule_.at(row)));
+        showTaskRow(*list_, row, TaskRecordOf(schedule_.at(row)));
 }
 
 void TaskListBinder::showCountdowns()

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "runtime/TaskRecord.h"
-
 class TaskSchedule;
 
 namespace gui {
@@ -16,6 +14,8 @@ class ListView;
 class TaskListBinder {
 public:
     explicit TaskListBinder(const TaskSchedule& schedule);
+    TaskListBinder(const TaskListBinder&) = delete;
+    TaskListBinder& operator=(const TaskListBinder&) = delete;
 
     void attach(gui::ListView& list);
     bool shows(const gui::ListView* list) const { return list && list == list_; }
@@ -31,7 +31,3 @@ private:
     const TaskSchedule& schedule_;
     gui::ListView* list_ = nullptr;
 };
-
-// Writes the cells of a row; a task without a runnable period gets its period
-// shown in red and the reason as the tool tip of the row.
-void ShowTaskRow(gui::ListView& list, int row, const TaskRecord& task);

@@ -17,6 +17,8 @@ QString TasksTileText(int tasks, int paused);
 class TaskTile {
 public:
     explicit TaskTile(const TaskSchedule& schedule);
+    TaskTile(const TaskTile&) = delete;
+    TaskTile& operator=(const TaskTile&) = delete;
 
     void attach(gui::Form& form);
     void show();
