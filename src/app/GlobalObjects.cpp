@@ -25,7 +25,7 @@ void BuildGlobalObjects()
     auto objects = std::make_unique<GlobalObjects>();
     objects->trayIcon = std::make_unique<TrayIcon>();
     objects->serverRun = std::make_unique<ServerRun>();
-    BindServerRun(*objects->serverRun);
+    BindServerRun(*objects->serverRun, objects->players);
     objects->taskbarButton = std::make_unique<TaskbarButton>();
     objects->modListColours = std::make_unique<ListViewColours>();
     objects->pluginListColours = std::make_unique<ListViewColours>();

@@ -2,8 +2,11 @@
 
 #include "app/AboutPage.h"
 #include "app/ConsolePage.h"
+#include "app/DashboardTiles.h"
 #include "app/GameRulesPage.h"
 #include "app/GlobalObjects.h"
+#include "app/ModuleListPage.h"
+#include "app/PlayerListPage.h"
 #include "app/ScheduledTasksPage.h"
 #include "app/StartScriptsPage.h"
 #include "app/StyleCodePage.h"
@@ -25,6 +28,12 @@ MainWindowPages::MainWindowPages(gui::EventRegistry& registry, GlobalObjects& ob
     startScripts = std::make_unique<StartScriptsPage>(registry);
     about = std::make_unique<AboutPage>();
     usageMonitor = std::make_unique<UsageMonitor>(registry, *about);
+    pluginList = std::make_unique<ModuleListPage>(registry, objects.plugins, objects.pluginListColours.get(),
+                                                  objects.serverRun.get());
+    modList =
+        std::make_unique<ModuleListPage>(registry, objects.mods, objects.modListColours.get(), objects.serverRun.get());
+    playerList = std::make_unique<PlayerListPage>(registry, objects.players);
+    dashboardTiles = std::make_unique<DashboardTiles>(objects.players, objects.plugins, objects.mods);
     tasks = std::make_unique<ScheduledTasksPage>(registry, objects.tasks, *objects.serverRun);
     taskTile = std::make_unique<TaskTile>(objects.tasks);
 }
@@ -41,6 +50,10 @@ void MainWindowPages::attach(gui::Form& form)
     startScripts->attach(form);
     about->attach(form);
     usageMonitor->attach(form);
+    pluginList->attach(form);
+    modList->attach(form);
+    playerList->attach(form);
+    dashboardTiles->attach(form);
     tasks->attach(form);
     taskTile->attach(form);
 }

@@ -2,6 +2,9 @@
 
 #include <memory>
 
+class DashboardTiles;
+class ModuleListPage;
+class PlayerListPage;
 struct GlobalObjects;
 class AboutPage;
 class ConsolePage;
@@ -43,6 +46,10 @@ public:
     std::unique_ptr<StartScriptsPage> startScripts;
     std::unique_ptr<AboutPage> about;
     std::unique_ptr<UsageMonitor> usageMonitor;
+    std::unique_ptr<ModuleListPage> pluginList;
+    std::unique_ptr<ModuleListPage> modList;
+    std::unique_ptr<PlayerListPage> playerList;
+    std::unique_ptr<DashboardTiles> dashboardTiles;
     std::unique_ptr<ScheduledTasksPage> tasks;
     std::unique_ptr<TaskTile> taskTile;
 };

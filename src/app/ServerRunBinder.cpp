@@ -3,8 +3,6 @@
 #include "app/Balloon.h"
 #include "app/ConsoleOutput.h"
 #include "app/Launcher.h"
-#include "app/PlayerList.h"
-#include "app/PlayerTile.h"
 #include "app/RunControls.h"
 #include "app/ServerStart.h"
 #include "app/ServerStop.h"
@@ -12,9 +10,9 @@
 #include "gui/Form.h"
 #include "gui/ShownText.h"
 #include "gui/widgets/CheckButtons.h"
-#include "gui/widgets/ListView.h"
 #include "gui/widgets/LogView.h"
 #include "gui/widgets/Timer.h"
+#include "runtime/PlayerRoster.h"
 #include "runtime/ProgramFolderLock.h"
 #include "runtime/ServerProcess.h"
 #include "runtime/ServerRun.h"
@@ -53,8 +51,6 @@ void showEnded(gui::Form& f, bool startFailed)
     // A run whose Java could not be started keeps the message that says why.
     if (!startFailed)
         ShowStatusMessage(u"服务器已停止运行 停止于:"_s + StopTimeText(QDateTime::currentDateTime()));
-    f[kPlayerList]->clearRows();
-    RefreshPlayerTile();
     SetServerStatus(f, u"[Offline]"_s, kStatusOfflineColour);
     SetStartControlsEnabled(f, true);
     SetStopControlsEnabled(f, false);
@@ -95,7 +91,7 @@ auto withForm(Show show)
 
 } // namespace
 
-void BindServerRun(ServerRun& run)
+void BindServerRun(ServerRun& run, PlayerRoster& players)
 {
     QObject::connect(&run, &ServerRun::starting, &run, withForm(showRunStarting));
     // The folder's lock names the server's process, for a launcher after this
@@ -105,7 +101,9 @@ void BindServerRun(ServerRun& run)
     QObject::connect(&run, &ServerRun::startFailedWith, &run,
                      [](const QString& why) { ShowBalloonAndStatus(u"错误"_s, why, BalloonError); });
     QObject::connect(&run, &ServerRun::linesShown, &run, &ShowConsoleLines);
-    QObject::connect(&run, &ServerRun::playersChanged, &run, &FollowPlayers);
+    // The players online follow the run's player events; its end empties them.
+    QObject::connect(&run, &ServerRun::playersChanged, &players, &PlayerRoster::apply);
+    QObject::connect(&run, &ServerRun::ended, &players, &PlayerRoster::clear);
     QObject::connect(&run, &ServerRun::partialLine, &run, &ShowConsolePartial);
     QObject::connect(&run, &ServerRun::lineCut, &run, &ShowCutLineNote);
     QObject::connect(&run, &ServerRun::wentOnline, &run, withForm(showOnline));
