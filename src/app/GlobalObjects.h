@@ -12,6 +12,7 @@
 #include <memory>
 
 class ListViewColours;
+class RunController;
 class ServerRun;
 class TaskbarButton;
 class TrayIcon;
@@ -24,6 +25,7 @@ struct GlobalObjects {
     // Built in this order, released in this order.
     std::unique_ptr<TrayIcon> trayIcon;
     std::unique_ptr<ServerRun> serverRun;
+    std::unique_ptr<RunController> runController;
     std::unique_ptr<TaskbarButton> taskbarButton;
     std::unique_ptr<ListViewColours> modListColours;
     std::unique_ptr<ListViewColours> pluginListColours;

@@ -1,10 +1,6 @@
 #include "app/Handlers.h"
 
-#include "app/AddressTile.h"
 #include "app/MainWindowShell.h"
-#include "app/Notices.h"
-#include "app/SelfUpdate.h"
-#include "app/UpdateCheck.h"
 #include "app/Settings.h"
 #include "app/TrayMenu.h"
 #include "app/FileManagerPage.h"
@@ -24,8 +20,4 @@ void InstallAllHandlers(gui::EventRegistry& registry)
     InstallFileManagerPageHandlers(registry);
     InstallServerIconHandlers(registry);
     InstallServerPropertiesHandlers(registry);
-    InstallNoticeHandlers(registry);
-    InstallUpdateCheckHandlers(registry);
-    InstallSelfUpdateHandlers(registry);
-    InstallAddressTileHandlers(registry);
 }

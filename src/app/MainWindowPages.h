@@ -15,6 +15,10 @@ class StyleCodePage;
 class TaskTile;
 class TextConverterPage;
 class UsageMonitor;
+class AddressTilePage;
+class NoticesPage;
+class SelfUpdatePage;
+class UpdateCheckPage;
 
 namespace gui {
 class EventRegistry;
@@ -50,6 +54,10 @@ public:
     std::unique_ptr<ModuleListPage> modList;
     std::unique_ptr<PlayerListPage> playerList;
     std::unique_ptr<DashboardTiles> dashboardTiles;
+    std::unique_ptr<NoticesPage> notices;
+    std::unique_ptr<UpdateCheckPage> updateCheck;
+    std::unique_ptr<SelfUpdatePage> selfUpdate;
+    std::unique_ptr<AddressTilePage> addressTile;
     std::unique_ptr<ScheduledTasksPage> tasks;
     std::unique_ptr<TaskTile> taskTile;
 };

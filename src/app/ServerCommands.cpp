@@ -1,21 +1,10 @@
 #include "app/ServerCommands.h"
 
-#include "app/Launcher.h"
-#include "app/GlobalObjects.h"
-#include "gui/Form.h"
-#include "forms/MainWindowUnits.h"
-#include "runtime/ServerRun.h"
-
-#include <QRadioButton>
-
-using namespace forms;
+#include "app/ServerStart.h"
+#include "runtime/RunController.h"
 
 void SendServerCommand(const QString& command)
 {
-    gui::Form* f = app::mainForm();
-    GlobalObjects* g = Globals();
-    if (!f || !g || !g->serverRun)
-        return;
-    const bool gbk = (*f)[kGbkRadio]->isChecked();
-    g->serverRun->writeLine(EncodeCommand(SingleCommandLine(command), gbk));
+    if (RunController* c = CurrentRunController())
+        c->sendCommand(command);
 }
