@@ -9,8 +9,6 @@
 
 #include "core/ProgramFolder.h"
 
-#include <QPersistentModelIndex>
-
 #include <memory>
 
 class ListViewColours;
@@ -19,14 +17,6 @@ class ServerRun;
 class TaskbarButton;
 class TrayIcon;
 struct WebServices;
-
-// The task editor's change mode: the row by its index, and the same row
-// followed through the list's changes, so a row that was removed or moved is
-// noticed. Row -1: add mode.
-struct TaskEditorState {
-    int row = -1;
-    QPersistentModelIndex pinned;
-};
 
 // The program-wide objects, built before any window exists and released once
 // when the program ends. Nothing program-wide lives anywhere else, so
@@ -53,7 +43,6 @@ struct GlobalObjects {
     // The console's styles: rebuilt when colouring is switched, not per read.
     ConsoleStyle consoleStyle{QStringLiteral(u"宋体"), 9, 0xFF000000u};
     ConsoleKeywordTable keywordStyles;
-    TaskEditorState taskEditor;
 };
 
 // The objects while the program runs; nullptr before BuildGlobalObjects and

@@ -9,9 +9,11 @@
 #include "app/ModuleListPage.h"
 #include "app/PlayerListPage.h"
 #include "app/NoticesPage.h"
+#include "app/ScheduledTasksPage.h"
 #include "app/SelfUpdatePage.h"
 #include "app/StartScriptsPage.h"
 #include "app/StyleCodePage.h"
+#include "app/TaskTile.h"
 #include "app/TextConverterPage.h"
 #include "app/UpdateCheckPage.h"
 #include "app/UsageMonitor.h"
@@ -39,6 +41,8 @@ MainWindowPages::MainWindowPages(gui::EventRegistry& registry, GlobalObjects& ob
     updateCheck = std::make_unique<UpdateCheckPage>(registry, objects.web->versionCheck);
     selfUpdate = std::make_unique<SelfUpdatePage>(registry, objects.web->client, *objects.serverRun);
     addressTile = std::make_unique<AddressTilePage>(registry, objects.web->addressLookup);
+    tasks = std::make_unique<ScheduledTasksPage>(registry, objects.tasks, *objects.serverRun);
+    taskTile = std::make_unique<TaskTile>(objects.tasks);
 }
 
 MainWindowPages::~MainWindowPages() = default;
@@ -60,4 +64,6 @@ void MainWindowPages::attach(gui::Form& form)
     updateCheck->attach(form);
     selfUpdate->attach(form);
     addressTile->attach(form);
+    tasks->attach(form);
+    taskTile->attach(form);
 }

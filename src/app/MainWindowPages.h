@@ -9,8 +9,10 @@ struct GlobalObjects;
 class AboutPage;
 class ConsolePage;
 class GameRulesPage;
+class ScheduledTasksPage;
 class StartScriptsPage;
 class StyleCodePage;
+class TaskTile;
 class TextConverterPage;
 class UsageMonitor;
 class AddressTilePage;
@@ -56,6 +58,8 @@ public:
     std::unique_ptr<UpdateCheckPage> updateCheck;
     std::unique_ptr<SelfUpdatePage> selfUpdate;
     std::unique_ptr<AddressTilePage> addressTile;
+    std::unique_ptr<ScheduledTasksPage> tasks;
+    std::unique_ptr<TaskTile> taskTile;
 };
 
 namespace app {
