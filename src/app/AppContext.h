@@ -32,14 +32,6 @@ class EventRegistry;
 class Form;
 } // namespace gui
 
-// The task editor's change mode: the row by its index, and the same row
-// followed through the list's changes, so a row that was removed or moved is
-// noticed. Row -1: add mode.
-struct TaskEditorState {
-    int row = -1;
-    QPersistentModelIndex pinned;
-};
-
 // The one context of the program: the objects built before any window exists
 // and released once when the program ends (the models, the run and its
 // controller, the web services, the tray and taskbar objects), and the main
@@ -69,7 +61,6 @@ struct AppContext {
     // The console's styles: rebuilt when colouring is switched, not per read.
     ConsoleStyle consoleStyle{QStringLiteral(u"宋体"), 9, 0xFF000000u};
     ConsoleKeywordTable keywordStyles;
-    TaskEditorState taskEditor;
 
     // A window shown from hidden may come back minimised a moment later: when it
     // was shown, so that such a minimise is undone.

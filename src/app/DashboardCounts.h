@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/TaskTile.h"
 #include "files/ServerFileCounts.h"
 #include "runtime/PlayerRoster.h"
 
@@ -8,10 +9,9 @@
 // The three count tiles of the dashboard: players, plugins and mods, tasks.
 // The player and the plugins and mods tiles follow their models
 // (DashboardTiles); the caption rules are PlayersTileText,
-// PluginsModsTileText and PluginsModsFontSize.
+// PluginsModsTileText and PluginsModsFontSize. The task tile follows the
+// schedule (TaskTile, with TasksTileText).
 
-// Running tasks + "/" + paused tasks.
-QString TasksTileText(int tasks, int paused);
-
-// Recomputes the player, plugin/mod and task tiles of the dashboard.
+// Recomputes the player and plugin/mod tiles of the dashboard; the task tile
+// is always up to date with the schedule.
 void RefreshDashboardCounts();

@@ -8,7 +8,6 @@
 #include "app/RunHandlers.h"
 #include "app/ServerPropertiesPage.h"
 #include "app/ServerIconControls.h"
-#include "app/TaskHandlers.h"
 #include "gui/EventRegistry.h"
 
 void InstallAllHandlers(gui::EventRegistry& registry)
@@ -20,6 +19,5 @@ void InstallAllHandlers(gui::EventRegistry& registry)
     InstallConsoleHandlers(registry);
     InstallFileManagerPageHandlers(registry);
     InstallServerIconHandlers(registry);
-    InstallScheduledTaskHandlers(registry);
     InstallServerPropertiesHandlers(registry);
 }

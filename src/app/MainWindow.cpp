@@ -9,9 +9,11 @@
 #include "app/ModuleListPage.h"
 #include "app/NoticesPage.h"
 #include "app/PlayerListPage.h"
+#include "app/ScheduledTasksPage.h"
 #include "app/SelfUpdatePage.h"
 #include "app/StartScriptsPage.h"
 #include "app/StyleCodePage.h"
+#include "app/TaskTile.h"
 #include "app/TextConverterPage.h"
 #include "app/UpdateCheckPage.h"
 #include "app/UsageMonitor.h"
@@ -45,6 +47,8 @@ MainWindow::MainWindow(AppContext& context)
     updateCheck_ = std::make_unique<UpdateCheckPage>(registry_, context.web->versionCheck);
     selfUpdate_ = std::make_unique<SelfUpdatePage>(registry_, context.web->client, *context.serverRun);
     addressTile_ = std::make_unique<AddressTilePage>(registry_, context.web->addressLookup);
+    tasks_ = std::make_unique<ScheduledTasksPage>(registry_, context.tasks, *context.serverRun);
+    taskTile_ = std::make_unique<TaskTile>(context.tasks);
     index_.console = console_.get();
     index_.gameRules = gameRules_.get();
     index_.styleCodes = styleCodes_.get();
@@ -60,6 +64,8 @@ MainWindow::MainWindow(AppContext& context)
     index_.updateCheck = updateCheck_.get();
     index_.selfUpdate = selfUpdate_.get();
     index_.addressTile = addressTile_.get();
+    index_.tasks = tasks_.get();
+    index_.taskTile = taskTile_.get();
     form_ = std::make_unique<gui::Form>(forms::mainWindowDefinition(), registry_);
     console_->attach(*form_);
     gameRules_->attach(*form_);
@@ -76,6 +82,8 @@ MainWindow::MainWindow(AppContext& context)
     updateCheck_->attach(*form_);
     selfUpdate_->attach(*form_);
     addressTile_->attach(*form_);
+    tasks_->attach(*form_);
+    taskTile_->attach(*form_);
     // Closing the main window (once its close guard allowed it) ends the message loop.
     // The exit is bound to the window's form: a window unloaded before the
     // queued exit is delivered ends nothing.

@@ -44,6 +44,8 @@ private:
     std::unique_ptr<UpdateCheckPage> updateCheck_;
     std::unique_ptr<SelfUpdatePage> selfUpdate_;
     std::unique_ptr<AddressTilePage> addressTile_;
+    std::unique_ptr<ScheduledTasksPage> tasks_;
+    std::unique_ptr<TaskTile> taskTile_;
     MainWindowPages index_;
     std::unique_ptr<gui::Form> form_;
 };

@@ -4,6 +4,8 @@ class DashboardTiles;
 class ModuleListPage;
 class PlayerListPage;
 class AboutPage;
+class ScheduledTasksPage;
+class TaskTile;
 class ConsolePage;
 class GameRulesPage;
 class StartScriptsPage;
@@ -37,6 +39,8 @@ struct MainWindowPages {
     UpdateCheckPage* updateCheck = nullptr;
     SelfUpdatePage* selfUpdate = nullptr;
     AddressTilePage* addressTile = nullptr;
+    ScheduledTasksPage* tasks = nullptr;
+    TaskTile* taskTile = nullptr;
 };
 
 namespace app {

@@ -1,34 +1,23 @@
 #include "app/TaskHandlers.h"
 
-#include "forms/WindowDefinitions.h"
-#include "forms/MainWindowUnits.h"
+#include "app/MainWindowPages.h"
+#include "app/ScheduledTasksPage.h"
 #include "gui/EventRegistry.h"
-#include "gui/UnitEvent.h"
-#include "app/TaskEditor.h"
-#include "app/TaskMenu.h"
-#include "app/TaskList.h"
-#include "app/TaskFile.h"
-#include "app/TaskTimer.h"
 
-using namespace Qt::StringLiterals;
-using namespace forms;
-namespace ev = gui::ev;
-
-void InstallScheduledTaskHandlers(gui::EventRegistry& r)
+ScheduledTasksPage* TaskPage()
 {
-    r.on(kTaskList, ev::ListRightClick, [] { ShowTaskMenu(); });
-    r.on(kEditTaskItem, ev::Click, [] { FillTaskEditor(); });
-    r.on(kDeleteTaskItem, ev::Click, [] { DeleteTask(); });
-    r.on(kResetTaskItem, ev::Click, [] { ResetTaskCountdown(); });
-    r.on(kResumeTaskItem, ev::Click, [] { ResumeTask(); });
-    r.on(kPauseTaskItem, ev::Click, [] { PauseTask(); });
-    r.on(kResumeAllTasksItem, ev::Click, [] { ResumeAllTasks(); });
-    r.on(kPauseAllTasksItem, ev::Click, [] { PauseAllTasks(); });
-    r.on(kResetAllTasksItem, ev::Click, [] { ResetAllTaskCountdowns(); });
-    r.on(kDeleteAllTasksItem, ev::Click, [] { DeleteAllTasks(); });
-    r.on(kAddTaskButton, ev::Click, [] { AddOrApplyTask(); });
-    r.on(kCancelTaskEditButton, ev::Click, [] { ResetTaskEditor(); });
-    r.on(kTaskKindCombo, ev::Changed, [] { OnTaskTypeChanged(); });
-    r.on(kTaskTimer, ev::Tick, [] { TickTaskTimer(); });
-    r.on(kMainWindowUnit, ev::Destroying, [] { SaveTasksOnClose(); });
+    MainWindowPages* pages = app::pages();
+    return pages ? pages->tasks : nullptr;
+}
+
+void OnTaskPage(void (ScheduledTasksPage::*handler)())
+{
+    if (ScheduledTasksPage* page = TaskPage())
+        (page->*handler)();
+}
+
+void InstallScheduledTaskHandlers(gui::EventRegistry& registry)
+{
+    for (const ScheduledTasksPage::Binding& b : ScheduledTasksPage::bindings())
+        registry.on(b.unit, b.event, [handler = b.handler] { OnTaskPage(handler); });
 }

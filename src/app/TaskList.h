@@ -6,13 +6,12 @@ namespace gui {
 class ListView;
 }
 
-// The tasks as the rows of 超级列表框_计划任务.
+// The tasks as the rows of 超级列表框_计划任务, which shows the task page's
+// schedule (TaskListBinder).
 
-// The task list of the main window (nullptr while there is none).
-gui::ListView* TaskList();
+// The cells of a row as a record.
 TaskRecord ReadTaskRow(const gui::ListView* list, int row);
-// Writes the cells; a task without a runnable period gets its period shown in
-// red and the reason as the tool tip of the row.
+// Puts the task into the schedule that `list` shows, at `row` (a row at or
+// past the last task adds it after them); the list then shows it. A list that
+// shows no schedule is left alone.
 void WriteTaskRow(gui::ListView* list, int row, const TaskRecord& task);
-// Column 0 of every row becomes its position counted from 1.
-void RenumberTasks(gui::ListView* list);

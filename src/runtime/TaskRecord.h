@@ -2,8 +2,9 @@
 
 #include <QString>
 
-// One scheduled task as the task list holds it: a row of 超级列表框_计划任务,
-// every cell a text. The list itself is the only store of the tasks in memory.
+// One scheduled task as the task list shows it and task.json holds it: a row
+// of 超级列表框_计划任务, every cell a text. In memory the tasks are a
+// TaskSchedule; this is its text form.
 struct TaskRecord {
     QString id;         // position in the list counted from 1
     QString period;     // repeat period in seconds

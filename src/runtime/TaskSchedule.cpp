@@ -10,7 +10,7 @@ namespace {
 
 // The countdown of a record's text, compared with "0" as the text form is: a
 // text before it (empty, negative) is below 0, and so is a text after it that
-// is no number.
+// is no number of seconds left ("abc", "00").
 qint64 countdownOf(const QString& text)
 {
     const CountdownAdvance next = AdvanceCountdown(text, u"1"_s);
@@ -20,29 +20,62 @@ qint64 countdownOf(const QString& text)
         return -1;
     bool ok = false;
     const qint64 seconds = text.toLongLong(&ok);
-    return ok ? seconds : -1;
+    return ok && seconds > 0 ? seconds : -1;
+}
+
+// The countdown cell of a task: "25", or "[25] 已暂停" while it is paused.
+QString countdownCell(const ScheduledTask& task)
+{
+    if (task.countdownText)
+        return *task.countdownText;
+    const QString seconds = QString::number(task.countdown);
+    return task.paused ? PausedCountdown(seconds) : seconds;
+}
+
+// The countdown of a cell's text, paused or not; a text that is no plain
+// number is kept as it is.
+void setCountdownCell(ScheduledTask& task, const QString& cell)
+{
+    task.paused = IsPausedCountdown(cell);
+    task.countdown = countdownOf(task.paused ? ResumedCountdown(cell) : cell);
+    task.countdownText.reset();
+    if (countdownCell(task) != cell)
+        task.countdownText = cell;
+}
+
+void restartCountdown(ScheduledTask& task)
+{
+    task.paused = false;
+    task.countdown = task.period;
+    task.countdownText.reset();
 }
 
 bool pauseTask(ScheduledTask& task)
 {
-    const bool was = task.paused;
-    task.paused = true;
-    return !was;
+    if (task.paused)
+        return false;
+    setCountdownCell(task, PausedCountdown(countdownCell(task)));
+    return true;
 }
 
 bool resumeTask(ScheduledTask& task)
 {
     if (!task.paused || !task.runnable())
         return false;
-    task.paused = false;
+    setCountdownCell(task, ResumedCountdown(countdownCell(task)));
     return true;
+}
+
+bool standsAtItsPeriod(const ScheduledTask& task)
+{
+    return !task.paused && !task.countdownText && task.countdown == task.period;
 }
 
 bool resetRunningTask(ScheduledTask& task)
 {
-    if (task.paused || !task.runnable() || task.countdown == task.period)
+    if (task.paused || !task.runnable() || standsAtItsPeriod(task))
         return false;
-    task.countdown = task.period;
+    restartCountdown(task);
     return true;
 }
 
@@ -50,9 +83,8 @@ bool resetRunningTask(ScheduledTask& task)
 
 TaskRecord TaskRecordOf(const ScheduledTask& task)
 {
-    const QString countdown = QString::number(task.countdown);
-    return {QString::number(task.id), QString::number(task.period), task.content,
-            task.paused ? PausedCountdown(countdown) : countdown, task.oneTime ? kTaskOneTimeYes : kTaskOneTimeNo};
+    return {QString::number(task.id), QString::number(task.period), task.content, countdownCell(task),
+            task.oneTime ? kTaskOneTimeYes : kTaskOneTimeNo};
 }
 
 ScheduledTask ScheduledTaskOf(const TaskRecord& record)
@@ -61,8 +93,7 @@ ScheduledTask ScheduledTaskOf(const TaskRecord& record)
     task.id = CellNumber(record.id);
     task.period = CellNumber(record.period);
     task.content = record.content;
-    task.paused = IsPausedCountdown(record.countdown);
-    task.countdown = countdownOf(task.paused ? ResumedCountdown(record.countdown) : record.countdown);
+    setCountdownCell(task, record.countdown);
     task.oneTime = record.oneTime == kTaskOneTimeYes;
     return task;
 }
@@ -88,14 +119,23 @@ bool TaskSchedule::remove(int row)
         return false;
     tasks_.removeAt(row);
     renumber();
+    Q_EMIT removed(row, 1);
     Q_EMIT changed();
     return true;
 }
 
 void TaskSchedule::clear()
 {
-    tasks_.clear();
+    removeAll();
     Q_EMIT changed();
+}
+
+void TaskSchedule::removeAll()
+{
+    const int count = this->count();
+    tasks_.clear();
+    if (count > 0)
+        Q_EMIT removed(0, count);
 }
 
 bool TaskSchedule::pause(int row)
@@ -120,10 +160,9 @@ bool TaskSchedule::reset(int row)
     if (!contains(row) || !tasks_[row].runnable())
         return false;
     ScheduledTask& task = tasks_[row];
-    if (!task.paused && task.countdown == task.period)
+    if (standsAtItsPeriod(task))
         return false;
-    task.paused = false;
-    task.countdown = task.period;
+    restartCountdown(task);
     Q_EMIT changed();
     return true;
 }
@@ -162,6 +201,7 @@ TaskSchedule::Tick TaskSchedule::tick()
 {
     Tick result;
     bool counted = false;
+    QList<int> removedRows;
     for (qsizetype row = 0; row < tasks_.size();) {
         ScheduledTask& task = tasks_[row];
         if (task.paused || !task.runnable()) {
@@ -169,7 +209,12 @@ TaskSchedule::Tick TaskSchedule::tick()
             continue;
         }
         counted = true;
-        if (task.countdown < 0) {
+        if (task.countdownText) {
+            // Stepped as its text is; "0", the one due text, is a plain number.
+            const CountdownAdvance next = AdvanceCountdown(*task.countdownText, QString::number(task.period));
+            task.countdown = next.countdown.toLongLong();
+            task.countdownText.reset();
+        } else if (task.countdown < 0) {
             task.countdown = task.period;
         } else if (task.countdown > 0) {
             --task.countdown;
@@ -178,6 +223,7 @@ TaskSchedule::Tick TaskSchedule::tick()
             task.countdown = task.period;
             if (task.oneTime) {
                 tasks_.removeAt(row);
+                removedRows.append(int(row));
                 result.removedOneTime = true;
                 continue;
             }
@@ -186,6 +232,8 @@ TaskSchedule::Tick TaskSchedule::tick()
     }
     if (result.removedOneTime) {
         renumber();
+        for (const int row : removedRows)
+            Q_EMIT removed(row, 1);
         Q_EMIT changed();
     } else if (counted) {
         Q_EMIT countdownsChanged();
@@ -204,7 +252,7 @@ QList<TaskRecord> TaskSchedule::records() const
 
 void TaskSchedule::setRecords(const QList<TaskRecord>& records)
 {
-    tasks_.clear();
+    removeAll();
     for (const TaskRecord& record : records)
         tasks_.append(ScheduledTaskOf(record));
     Q_EMIT changed();

@@ -18,6 +18,11 @@ struct ScheduledTask {
     qint64 countdown = 0;  // seconds left; below 0 is set to the period at the next tick
     bool paused = false;
     bool oneTime = false;  // runs once and is removed
+    // The countdown as a record gave it, while it is no plain number of
+    // seconds ("abc", "", "-3", "007", "[x] 已暂停"): shown and saved as it
+    // is, and stepped by the next tick as its text is ("abc" becomes -1, "" the
+    // period). `countdown` holds what it counts as meanwhile.
+    std::optional<QString> countdownText;
 
     // A period below one second would run the task on every tick: such a task
     // stays paused, and is neither resumed nor reset, until its period changes.
@@ -92,11 +97,16 @@ Q_SIGNALS:
     // Tasks were added, removed, edited, paused, resumed or reset, or the
     // schedule was loaded.
     void changed();
+    // Told before changed(): `count` tasks from `first` on are gone and the
+    // tasks behind them moved up (a load or clear removes every task first).
+    // A change that removes several tasks tells each removal in turn.
+    void removed(int first, int count);
     // A tick changed countdowns and nothing else.
     void countdownsChanged();
 
 private:
     void renumber();
+    void removeAll();
     bool changeAll(bool (*change)(ScheduledTask&));
 
     QList<ScheduledTask> tasks_;

@@ -139,7 +139,7 @@ TEST_F(DashboardWindowTest, SwitchingToTheDashboardRefreshesEveryTile)
     QDir(programDir.filePath(u"server"_s)).removeRecursively();
     Globals()->players.clear();
     f.edit(u"编辑框_游戏玩家上限"_s)->clear();
-    taskList->clearRows();
+    Globals()->tasks.clear();
     showDashboardByClick();
     EXPECT_EQ(tile("透明标签_仪表盘插件模组数量")->text(), u"0/0 | 0/0"_s);
     EXPECT_EQ(tile("透明标签_仪表盘插件模组数量")->font().pixelSize(), pixelsOf(12));

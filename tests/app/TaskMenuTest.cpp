@@ -4,11 +4,13 @@
 
 #include "support/TaskFixture.h"
 
+#include "gui/TrayIcon.h"
 #include "gui/widgets/FormWindow.h"
 #include "gui/widgets/StatusBar.h"
 #include "runtime/QtPrinters.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -35,6 +37,26 @@ protected:
         const auto saved = TasksFromJson(QString::fromUtf8(readTaskFile()));
         ASSERT_TRUE(saved.has_value());
         EXPECT_EQ(*saved, rows());
+    }
+
+    // Four tasks, the second a one-time restart that is due: the next tick
+    // runs it (the offline server refuses it with a balloon) and removes it.
+    void startWithADueOneTimeTask()
+    {
+        writeTaskFile(R"([{"id":1,"timer":60,"type":"say a","pause":"25","disposable":"假"},)"
+                      R"({"id":2,"timer":30,"type":"重启服务器","pause":"0","disposable":"真"},)"
+                      R"({"id":3,"timer":90,"type":"say b","pause":"[10] 已暂停","disposable":"假"},)"
+                      R"({"id":4,"timer":30,"type":"say c","pause":"7","disposable":"假"}])");
+        writeConfig("[Window]\r\nFirsttime=false\r\n[Task]\r\nCountdownSaveType=1\r\n");
+        startOnTaskPage();
+        timer()->setPeriod(0);
+    }
+    int restartRuns() const
+    {
+        int n = 0;
+        for (const auto& b : Globals()->trayIcon->balloons())
+            n += b.text == u"服务器不在运行或未完全开启,无法进行重启"_s;
+        return n;
     }
 };
 
@@ -217,6 +239,111 @@ TEST_F(TaskMenuTest, TasksWithoutARunnablePeriodStayPausedUntilTheirPeriodIsMend
         expectSaved();
         app::UnloadMainWindow();
     }
+}
+
+// The two questions run an event loop: the timer ticks while they are open,
+// runs the due one-time task and removes it. The answer acts on the tasks as
+// they are when it is given.
+TEST_F(TaskMenuTest, QuestionsHeldOpenWhileATickRemovesATaskActOnTheTasksAsTheyAreThen)
+{
+    const QList<TaskRecord> ticked = {{u"1"_s, u"60"_s, u"say a"_s, u"24"_s, u"假"_s},
+                                      {u"2"_s, u"90"_s, u"say b"_s, u"[10] 已暂停"_s, u"假"_s},
+                                      {u"3"_s, u"30"_s, u"say c"_s, u"6"_s, u"假"_s}};
+    QList<TaskRecord> reset = ticked;
+    reset[0].countdown = u"60"_s;
+    reset[2].countdown = u"30"_s;
+    struct Case {
+        const char* item;
+        QString question;
+        gui::MsgResult reply;
+        QList<TaskRecord> after;
+    };
+    const Case cases[] = {
+        {"重置全部任务时间", kResetAllQuestion, gui::MsgResult::Yes, reset},
+        {"重置全部任务时间", kResetAllQuestion, gui::MsgResult::No, ticked},
+        {"删除全部任务", u"目前已有[4]个任务存在,确定删除全部任务?"_s, gui::MsgResult::Yes, {}},
+        {"删除全部任务", u"目前已有[4]个任务存在,确定删除全部任务?"_s, gui::MsgResult::No, ticked},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.item) + (c.reply == gui::MsgResult::Yes ? " yes" : " no"));
+        startWithADueOneTimeTask();
+        messages.clear();
+        gui::testing::setMessageResponder([&](const gui::MessageRequest& r) {
+            messages.append(r);
+            tick();
+            return c.reply;
+        });
+        chooseTaskMenu(3, QString::fromUtf8(c.item));
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_EQ(messages.first().text, c.question);
+        EXPECT_EQ(restartRuns(), 1);
+        EXPECT_EQ(rows(), c.after);
+        if (c.after.isEmpty())
+            EXPECT_FALSE(taskFileExists());
+        else
+            expectSaved();
+        expectTimerRunning();
+        // The next ticks go on from there.
+        timer()->setPeriod(0);
+        tick();
+        EXPECT_EQ(restartRuns(), 1);
+        EXPECT_EQ(list()->rowCount(), c.after.size());
+        app::UnloadMainWindow();
+    }
+}
+
+// The menu runs an event loop too: a tick that removes a task while it is
+// open moves the rows, and the chosen item still acts on the task that was
+// right-clicked.
+TEST_F(TaskMenuTest, MenuHeldOpenWhileATickRemovesATaskActsOnTheClickedTask)
+{
+    struct Case {
+        int row;
+        const char* item;
+        QStringList contents;
+        QStringList countdowns;
+    };
+    const Case cases[] = {
+        {3, "暂停此任务", {u"say a"_s, u"say b"_s, u"say c"_s}, {u"24"_s, u"[10] 已暂停"_s, u"[6] 已暂停"_s}},
+        {2, "删除任务", {u"say a"_s, u"say c"_s}, {u"24"_s, u"6"_s}},
+        // The clicked task is the one that ran and went: nothing else is deleted.
+        {1, "删除任务", {u"say a"_s, u"say b"_s, u"say c"_s}, {u"24"_s, u"[10] 已暂停"_s, u"6"_s}},
+        {0, "修改任务", {u"say a"_s, u"say b"_s, u"say c"_s}, {u"24"_s, u"[10] 已暂停"_s, u"6"_s}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.item) + " " + std::to_string(c.row));
+        startWithADueOneTimeTask();
+        gui::testing::setMenuResponder([this](QMenu* menu) -> QAction* {
+            menus.append(menu->title());
+            tick();
+            return menuChoice;
+        });
+        chooseTaskMenu(c.row, QString::fromUtf8(c.item));
+        EXPECT_EQ(restartRuns(), 1);
+        EXPECT_EQ(column(2), c.contents);
+        EXPECT_EQ(column(3), c.countdowns);
+        EXPECT_EQ(column(0), (QStringList{u"1"_s, u"2"_s, u"3"_s}).mid(0, c.contents.size()));
+        expectSaved();
+        app::UnloadMainWindow();
+    }
+}
+
+// The dashboard's task tile follows the tasks as they change, on whatever
+// page the window is.
+TEST_F(TaskMenuTest, TheDashboardTileFollowsEveryChange)
+{
+    startWithADueOneTimeTask();
+    QLabel* tile = form->label(u"透明标签_仪表盘计划任务数量"_s);
+    EXPECT_EQ(tile->text(), u"3/1"_s);
+    chooseTaskMenu(0, u"暂停此任务"_s);
+    EXPECT_EQ(tile->text(), u"2/2"_s);
+    tick(); // the one-time task runs and goes
+    EXPECT_EQ(tile->text(), u"1/2"_s);
+    chooseTaskMenu(0, u"继续全部任务"_s);
+    EXPECT_EQ(tile->text(), u"3/0"_s);
+    answer = gui::MsgResult::Yes;
+    chooseTaskMenu(0, u"删除全部任务"_s);
+    EXPECT_EQ(tile->text(), u"0/0"_s);
 }
 
 } // namespace

@@ -158,7 +158,7 @@ TEST_F(TaskStoreTest, ClosingWithAnEmptyListKeepsTheLastSave)
     // A file the last save left stays when the list is emptied without a save.
     writeTaskFile(kTwoTasks);
     startOnTaskPage();
-    list()->clearRows();
+    schedule().clear();
     app::UnloadMainWindow();
     EXPECT_EQ(readTaskFile(), kTwoTasks);
 

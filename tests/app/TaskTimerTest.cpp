@@ -9,6 +9,7 @@
 #include "runtime/QtPrinters.h"
 #include "app/RunControls.h"
 #include "app/TaskFile.h"
+#include "runtime/support/OrphanedServer.h"
 
 #include <QComboBox>
 
@@ -167,6 +168,21 @@ class TaskTimerServerTest : public ServerRunFixture {
 protected:
     gui::ListView* list() const { return form->list(u"超级列表框_计划任务"_s); }
     void addTask(const TaskRecord& t) { WriteTaskRow(list(), list()->addRow(), t); }
+    // Puts a task before the one in `row`; the tasks are numbered from 1 again.
+    void insertTask(int row, const TaskRecord& t)
+    {
+        QList<TaskRecord> tasks = Globals()->tasks.records();
+        tasks.insert(row, t);
+        for (int r = 0; r < tasks.size(); ++r)
+            tasks[r].id = QString::number(r + 1);
+        Globals()->tasks.setRecords(tasks);
+    }
+    void setCountdown(int row, const QString& countdown)
+    {
+        QList<TaskRecord> tasks = Globals()->tasks.records();
+        tasks[row].countdown = countdown;
+        Globals()->tasks.setRecords(tasks);
+    }
     void tick() { form->timer(u"时钟_计划任务"_s)->tickNow(); }
     int occurrences(const QString& text) const { return int(console().count(text)); }
 };
@@ -185,8 +201,7 @@ TEST_F(TaskTimerServerTest, TasksStartCommandAndStopTheServer)
     EXPECT_EQ(list()->cell(0, 2), u"say later"_s);
 
     // A one-time command runs once against the server and disappears.
-    list()->insertTopLevelItem(0, new QTreeWidgetItem(QStringList{u"1"_s, u"3600"_s, u"say scheduled \"once\""_s, u"0"_s, u"真"_s}));
-    list()->setCell(1, 0, u"2"_s);
+    insertTask(0, {u"1"_s, u"3600"_s, u"say scheduled \"once\""_s, u"0"_s, u"真"_s});
     tick();
     ASSERT_TRUE(waitForConsole(u"[Server] scheduled \"once\""_s)) << console().toStdString();
     EXPECT_EQ(list()->rowCount(), 1);
@@ -194,7 +209,7 @@ TEST_F(TaskTimerServerTest, TasksStartCommandAndStopTheServer)
     EXPECT_EQ(list()->cell(0, 2), u"say later"_s);
 
     // The remaining task, due now, proves later ticks ran without the removed one.
-    list()->setCell(0, 3, u"0"_s);
+    setCountdown(0, u"0"_s);
     tick();
     ASSERT_TRUE(waitForConsole(u"[Server] later"_s));
     EXPECT_EQ(occurrences(u"[Server] scheduled \"once\""_s), 1);
@@ -231,6 +246,80 @@ TEST_F(TaskTimerServerTest, CommandsWithALineBreakArriveAsOneLine)
     ASSERT_TRUE(waitForConsole(u"[Server] there op Mallory"_s)) << console().toStdString();
     EXPECT_TRUE(console().contains(echoOf("say there op Mallory\r\n"))) << console().toStdString();
     EXPECT_FALSE(console().contains(u"op Mallory<--[HERE]"_s)) << console().toStdString();
+}
+
+// A due start task whose server asks for the EULA: the question opens after
+// the tick, from the server's output, and the ticks that arrive while it is
+// open count on. The task ran once and is gone, and the answer starts the
+// server.
+TEST_F(TaskTimerServerTest, TicksWhileTheEulaQuestionOfAStartTaskIsOpenCountOn)
+{
+    launch();
+    gui::Timer* timer = form->timer(u"时钟_计划任务"_s);
+    addTask({u"1"_s, u"3600"_s, u"开启服务器"_s, u"0"_s, u"真"_s});
+    addTask({u"2"_s, u"3600"_s, u"say later"_s, u"3000"_s, u"假"_s});
+    QStringList shownWhileOpen;
+    gui::testing::setMessageResponder([&](const gui::MessageRequest& r) {
+        messages.append(r);
+        tick();
+        tick();
+        shownWhileOpen = QStringList{list()->cell(0, 2), list()->cell(0, 3)};
+        return gui::MsgResult::Ok;
+    });
+    tick();
+    // The removal of the one-time task restarted the timer: the ticks come from the test alone.
+    timer->setPeriod(0);
+    ASSERT_EQ(list()->rowCount(), 1);
+    ASSERT_TRUE(waitForStatus(u"[Online]"_s)) << console().toStdString();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages.first().title, u"Mojang EULA 协议"_s);
+    EXPECT_EQ(shownWhileOpen, (QStringList{u"say later"_s, u"2997"_s}));
+    EXPECT_EQ(ReadTaskRow(list(), 0), (TaskRecord{u"1"_s, u"3600"_s, u"say later"_s, u"2997"_s, u"假"_s}));
+    const auto saved = TasksFromJson(QString::fromUtf8([this] {
+        QFile f(programDir.filePath(u"task.json"_s));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }()));
+    ASSERT_TRUE(saved.has_value());
+    ASSERT_EQ(saved->size(), 1);
+    EXPECT_EQ(saved->first().content, u"say later"_s);
+}
+
+// A start task that asks a question within the tick (a server that an ended
+// launcher left running holds the folder): the ticks that arrive while it is
+// open are dropped, so no further start is begun inside the open question.
+TEST_F(TaskTimerServerTest, TicksWhileAQuestionOfADueTaskIsOpenAreDropped)
+{
+    acceptEula();
+    OrphanedServer orphan(programDir.path());
+    ASSERT_TRUE(orphan.running());
+    launch();
+    form->timer(u"时钟_计划任务"_s)->setPeriod(0);
+    addTask({u"1"_s, u"3600"_s, u"开启服务器"_s, u"0"_s, u"真"_s});
+    addTask({u"2"_s, u"3600"_s, u"开启服务器"_s, u"1"_s, u"假"_s});
+    addTask({u"3"_s, u"3600"_s, u"say later"_s, u"3000"_s, u"假"_s});
+    gui::testing::setMessageResponder([&](const gui::MessageRequest& r) {
+        messages.append(r);
+        for (int i = 0; i < 3; ++i)
+            tick();
+        return gui::MsgResult::No;
+    });
+    tick();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages.first().title, u"服务器仍在运行"_s);
+    const QList<TaskRecord> afterFirst = {{u"1"_s, u"3600"_s, u"开启服务器"_s, u"0"_s, u"假"_s},
+                                          {u"2"_s, u"3600"_s, u"say later"_s, u"2999"_s, u"假"_s}};
+    EXPECT_EQ(ReadTaskRow(list(), 0), afterFirst[0]);
+    EXPECT_EQ(ReadTaskRow(list(), 1), afterFirst[1]);
+    EXPECT_EQ(list()->rowCount(), 2);
+
+    // The next tick runs the task that became due, and asks once more.
+    form->timer(u"时钟_计划任务"_s)->setPeriod(0);
+    tick();
+    EXPECT_EQ(messages.size(), 2);
+    EXPECT_EQ(list()->cell(0, 3), u"3600"_s);
+    EXPECT_EQ(list()->cell(1, 3), u"2998"_s);
+    EXPECT_FALSE(ServerRunning());
+    EXPECT_TRUE(orphan.running());
 }
 
 } // namespace

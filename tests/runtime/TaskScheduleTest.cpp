@@ -57,15 +57,87 @@ TEST(TaskScheduleTest, RecordsAreReadAsTasksAndWrittenBackAsTheyWere)
 
 TEST(TaskScheduleTest, ACountdownThatIsNoNumberIsSetToThePeriodAndRunsNothing)
 {
-    for (const QString& countdown : {u""_s, u"-3"_s, u"abc"_s, u"[x] 已暂停"_s}) {
-        SCOPED_TRACE(countdown.toStdString());
-        auto owned = scheduleOf({{u"1"_s, u"9"_s, u"say a"_s, countdown, u"假"_s}});
+    // Stepped as the text is compared with "0": a text below it becomes the
+    // period, a text above it that is no number first becomes -1.
+    struct Case {
+        QString countdown;
+        QList<qint64> afterTicks;
+    };
+    const Case cases[] = {
+        {u""_s, {9, 8}},
+        {u"-3"_s, {9, 8}},
+        {u"abc"_s, {-1, 9}},
+        {u"[x] 已暂停"_s, {-1, 9}},
+        // above "0", and no countdown of seconds to run at
+        {u"00"_s, {-1, 9}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.countdown.toStdString());
+        auto owned = scheduleOf({{u"1"_s, u"9"_s, u"say a"_s, c.countdown, u"假"_s}});
         TaskSchedule& schedule = *owned;
         EXPECT_EQ(schedule.at(0).countdown, -1);
+        // Shown and saved as it was given until a tick steps it.
+        EXPECT_EQ(TaskRecordOf(schedule.at(0)).countdown, c.countdown);
         schedule.resume(0);
-        EXPECT_TRUE(schedule.tick().due.isEmpty());
-        EXPECT_EQ(schedule.at(0).countdown, 9);
+        for (const qint64 expected : c.afterTicks) {
+            EXPECT_TRUE(schedule.tick().due.isEmpty());
+            EXPECT_EQ(schedule.at(0).countdown, expected);
+            EXPECT_EQ(TaskRecordOf(schedule.at(0)).countdown, QString::number(expected));
+        }
     }
+}
+
+TEST(TaskScheduleTest, ACountdownGivenAsTextIsPausedAndResumedAsItsText)
+{
+    auto owned = scheduleOf({{u"1"_s, u"9"_s, u"say a"_s, u"abc"_s, u"假"_s}});
+    TaskSchedule& schedule = *owned;
+    EXPECT_TRUE(schedule.pause(0));
+    EXPECT_EQ(TaskRecordOf(schedule.at(0)).countdown, u"[abc] 已暂停"_s);
+    EXPECT_TRUE(schedule.resume(0));
+    EXPECT_EQ(TaskRecordOf(schedule.at(0)).countdown, u"abc"_s);
+    // Resetting gives it its period even where it counts as that already.
+    auto padded = scheduleOf({{u"1"_s, u"9"_s, u"say a"_s, u"09"_s, u"假"_s}});
+    EXPECT_EQ(padded->at(0).countdown, 9);
+    EXPECT_TRUE(padded->resetAll());
+    EXPECT_EQ(TaskRecordOf(padded->at(0)).countdown, u"9"_s);
+    EXPECT_FALSE(padded->reset(0));
+}
+
+TEST(TaskScheduleTest, RemovalsAreToldRowByRowBeforeTheChange)
+{
+    auto owned = scheduleOf({
+        {u"1"_s, u"5"_s, u"say a"_s, u"0"_s, u"真"_s},
+        {u"2"_s, u"5"_s, u"say b"_s, u"3"_s, u"假"_s},
+        {u"3"_s, u"5"_s, u"say c"_s, u"0"_s, u"真"_s},
+        {u"4"_s, u"5"_s, u"say d"_s, u"2"_s, u"假"_s},
+    });
+    TaskSchedule& schedule = *owned;
+    QList<std::pair<int, int>> removals;
+    QList<int> countsWhenTold;
+    QObject::connect(&schedule, &TaskSchedule::removed, [&](int first, int count) {
+        removals.append({first, count});
+        countsWhenTold.append(schedule.count());
+    });
+    QSignalSpy changed(&schedule, &TaskSchedule::changed);
+
+    // Each one-time task that ran, at the row it had when it went.
+    schedule.tick();
+    EXPECT_EQ(removals, (QList<std::pair<int, int>>{{0, 1}, {1, 1}}));
+    EXPECT_EQ(countsWhenTold, (QList<int>{2, 2})); // told once the tick is whole
+    EXPECT_EQ(changed.count(), 1);
+
+    removals.clear();
+    EXPECT_TRUE(schedule.remove(1));
+    EXPECT_FALSE(schedule.remove(1));
+    schedule.clear();
+    EXPECT_EQ(removals, (QList<std::pair<int, int>>{{1, 1}, {0, 1}}));
+
+    // A load removes the tasks it replaces; nothing is told for an empty schedule.
+    removals.clear();
+    schedule.clear();
+    schedule.setRecords({{u"1"_s, u"5"_s, u"say a"_s, u"4"_s, u"假"_s}, {u"2"_s, u"5"_s, u"say b"_s, u"4"_s, u"假"_s}});
+    schedule.setRecords({});
+    EXPECT_EQ(removals, (QList<std::pair<int, int>>{{0, 2}}));
 }
 
 TEST(TaskScheduleTest, TickCountsDownRunsDueTasksAndRemovesOneTimeOnes)

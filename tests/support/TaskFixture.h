@@ -6,6 +6,7 @@
 #include "gui/widgets/TabControl.h"
 #include "gui/widgets/Timer.h"
 #include "app/TaskList.h"
+#include "runtime/TaskSchedule.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -55,12 +56,9 @@ protected:
             out.append(list()->cell(r, c));
         return out;
     }
-    void setRows(const QList<TaskRecord>& tasks)
-    {
-        list()->clearRows();
-        for (const TaskRecord& t : tasks)
-            WriteTaskRow(list(), list()->addRow(), t);
-    }
+    // The tasks the list shows, as the program remembers them.
+    TaskSchedule& schedule() const { return Globals()->tasks; }
+    void setRows(const QList<TaskRecord>& tasks) { schedule().setRecords(tasks); }
 
     QString taskFilePath() const { return programDir.filePath(QStringLiteral("task.json")); }
     bool taskFileExists() const { return QFile::exists(taskFilePath()); }
