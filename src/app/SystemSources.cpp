@@ -6,8 +6,7 @@ namespace {
 
 std::optional<OsInfoSources>& overridden()
 {
-    static std::optional<OsInfoSources> sources;
-    return sources;
+    return ProgramTestSettings().systemSources;
 }
 
 } // namespace
