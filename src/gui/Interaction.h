@@ -5,6 +5,9 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <functional>
+
+class QAction;
 class QMenu;
 class QWidget;
 
@@ -44,5 +47,16 @@ void setClipboardText(const QString& text);
 QString clipboardText();
 // Opens an address or a local file with the desktop's default program.
 bool openExternal(const QUrl& url);
+
+// Answers of the system's stand-in in use (gui/SystemStandIn.h), one kind at a
+// time, for tests; nullptr passes that kind on again to the services below it.
+// Setting one needs a stand-in in use.
+namespace testing {
+void setMessageResponder(std::function<MsgResult(const MessageRequest&)> responder);
+void setFileResponder(std::function<QStringList(const FileRequest&)> responder);
+// Returns the action to choose, or nullptr to close the menu without a choice.
+void setMenuResponder(std::function<QAction*(QMenu*)> responder);
+void setOpenResponder(std::function<bool(const QUrl&)> responder);
+} // namespace testing
 
 } // namespace gui

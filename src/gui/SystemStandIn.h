@@ -50,14 +50,8 @@ private:
     ScopedSystemServices installation_;
 };
 
-// The answers of the stand-in in use, one kind at a time; nullptr (or the
-// empty path) passes that kind on again. Setting one needs a stand-in in use.
-void setMessageResponder(std::function<MsgResult(const MessageRequest&)> responder);
-void setFileResponder(std::function<QStringList(const FileRequest&)> responder);
-void setMenuResponder(std::function<QAction*(QMenu*)> responder);
-void setOpenResponder(std::function<bool(const QUrl&)> responder);
-void setWebEngineLibrary(const QString& path);
-// The stand-in in use, for setting an answer.
+// The stand-in in use, for setting an answer; the helpers of Interaction.h,
+// WebEngineLibrary.h and TrayIcon::Testing set theirs through it.
 SystemStandIn& standIn();
 
 } // namespace gui::testing

@@ -20,4 +20,10 @@ webview::CreateWebPageViewFunction webPageViewFactory(QString* error = nullptr);
 // environment is set up before the first view is made.
 webview::CreateWebPageViewFunction loadWebPageViewFactory(const QStringList& places, QString* error);
 
+namespace testing {
+// Has the system's stand-in in use (gui/SystemStandIn.h) look for the library
+// at `path` alone; empty restores the usual places.
+void setWebEngineLibrary(const QString& path);
+} // namespace testing
+
 } // namespace gui
