@@ -1,28 +1,17 @@
 #include "app/AddressTile.h"
 
-#include "app/Balloon.h"
-#include "app/Clipboard.h"
-#include "app/Launcher.h"
-#include "app/WebServices.h"
-#include "desktop/BalloonIcon.h"
-#include "forms/MainWindowUnits.h"
-#include "gui/EventRegistry.h"
-#include "gui/Form.h"
-#include "gui/Interaction.h"
-#include "gui/ShownText.h"
-#include "gui/widgets/FormWindow.h"
-#include "gui/widgets/Hyperlink.h"
-#include "gui/widgets/PictureButton.h"
-#include "web/PublicAddress.h"
+#include "app/AddressTilePage.h"
+#include "app/MainWindowPages.h"
 
-#include <QLabel>
-#include <QLineEdit>
+namespace {
 
-using forms::kAddressLabel;
-using forms::kCopyAddressButton;
-using forms::kGetAddressLink;
-using forms::kRefreshAddressButton;
-using forms::kServerPortEdit;
+AddressTilePage* Page()
+{
+    MainWindowPages* pages = app::pages();
+    return pages ? pages->addressTile.get() : nullptr;
+}
+
+} // namespace
 
 void OnGetIpLink()
 {
@@ -31,50 +20,18 @@ void OnGetIpLink()
 
 void StartIpLookupThread()
 {
-    if (WebServices* web = Web())
-        web->addressLookup.start();
+    if (AddressTilePage* p = Page())
+        p->startLookup();
 }
 
 void LookUpPublicIp(const std::optional<QString>& address)
 {
-    gui::Form* f = app::mainForm();
-    if (!f)
-        return;
-    if (!address) {
-        ShowBalloon(kAddressBalloonTitle, kAddressLookupFailedText, static_cast<BalloonIcon>(kAddressLookupFailedKind));
-        return;
-    }
-    gui::Form& form = *f;
-    gui::showFittedText(form[kAddressLabel], *address);
-    form[kGetAddressLink]->hide();
-    form[kAddressLabel]->show();
-    form[kRefreshAddressButton]->show();
-    form[kCopyAddressButton]->show();
-
-    gui::MessageRequest question;
-    question.owner = form.window();
-    question.text = CopyAddressQuestion(*address, form[kServerPortEdit]->text());
-    question.buttons = gui::MsgButtons::YesNo;
-    question.icon = gui::MsgIcon::Question;
-    if (gui::messageBox(question) != gui::MsgResult::Yes)
-        return;
-    // The port may have been changed while the question was open.
-    if (gui::Form* now = app::mainForm())
-        CopyTextToClipboard(ServerAddressText(*address, (*now)[kServerPortEdit]->text()));
+    if (AddressTilePage* p = Page())
+        p->showLookup(address);
 }
 
 void CopyServerAddress()
 {
-    gui::Form* f = app::mainForm();
-    if (!f)
-        return;
-    CopyTextToClipboard(ServerAddressText(gui::wholeText((*f)[kAddressLabel]), (*f)[kServerPortEdit]->text()));
-    ShowBalloon(kAddressBalloonTitle, kAddressCopiedText, static_cast<BalloonIcon>(kAddressCopiedKind));
-}
-
-void InstallAddressTileHandlers(gui::EventRegistry& r)
-{
-    r.on(kGetAddressLink, gui::ev::LeftDown, [] { OnGetIpLink(); });
-    r.on(kRefreshAddressButton, gui::ev::Click, [] { StartIpLookupThread(); });
-    r.on(kCopyAddressButton, gui::ev::Click, [] { CopyServerAddress(); });
+    if (AddressTilePage* p = Page())
+        p->copyServerAddress();
 }

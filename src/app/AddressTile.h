@@ -4,12 +4,8 @@
 
 #include <optional>
 
-namespace gui {
-class EventRegistry;
-}
-
-// The dashboard's address tile: the machine's public address as the address
-// service tells it, with the server port, for players to connect to.
+// The dashboard's address tile as the main window's address-tile page shows
+// it (AddressTilePage). Without a main window these do nothing.
 
 // The "立即获取" link.
 void OnGetIpLink();
@@ -21,5 +17,3 @@ void StartIpLookupThread();
 void LookUpPublicIp(const std::optional<QString>& address);
 // The copy button: the address shown and the port to the clipboard.
 void CopyServerAddress();
-
-void InstallAddressTileHandlers(gui::EventRegistry& registry);

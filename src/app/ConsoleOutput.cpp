@@ -1,76 +1,36 @@
 #include "app/ConsoleOutput.h"
 
-#include "app/GlobalObjects.h"
-#include "app/Launcher.h"
-#include "app/PlayerList.h"
-#include "forms/MainWindowUnits.h"
-#include "gui/Colour.h"
-#include "gui/Form.h"
-#include "gui/widgets/LogView.h"
+#include "app/ConsolePage.h"
+#include "app/MainWindowPages.h"
 #include "runtime/ConsoleLines.h"
-#include "runtime/ConsoleStyles.h"
-#include "runtime/ConsoleTranslation.h"
-#include "runtime/ServerRun.h"
 
 using namespace Qt::StringLiterals;
-using namespace forms;
-
-void RebuildConsoleKeywordStyles(bool enabled)
-{
-    if (GlobalObjects* g = Globals()) {
-        g->keywordStyles = BuildConsoleKeywordStyles(enabled);
-        if (g->serverRun)
-            g->serverRun->setKeywordTable(g->keywordStyles);
-    }
-}
 
 namespace {
-gui::LogModel::StyleKey styleKey(const ConsoleStyle& style)
+// The main window's console page, while there is one.
+ConsolePage* consolePage()
 {
-    return {style.face, style.size, gui::fromWinColour(style.colour)};
-}
-
-// The console box, while the window and the program's objects exist.
-gui::LogView* consoleBox()
-{
-    gui::Form* f = app::mainForm();
-    return f && Globals() ? (*f)[kConsoleBox] : nullptr;
+    MainWindowPages* pages = app::pages();
+    return pages ? pages->console.get() : nullptr;
 }
 } // namespace
 
+void RebuildConsoleKeywordStyles(bool enabled)
+{
+    if (ConsolePage* page = consolePage())
+        page->rebuildKeywordStyles(enabled);
+}
+
 void ShowConsoleLines(const ConsoleBatch& batch, qsizetype from, qsizetype to, bool lineEnded)
 {
-    gui::LogView* box = consoleBox();
-    if (!box || to <= from)
-        return;
-    const GlobalObjects* g = Globals();
-    gui::LogModel* model = box->logModel();
-    // The styles of the batch's rows, looked up once; the last is the default.
-    std::vector<int> ids;
-    ids.reserve(size_t(batch.table.size()) + 1);
-    for (const KeywordStyle& row : batch.table)
-        ids.push_back(model->styleId(styleKey(row.style)));
-    ids.push_back(model->styleId(styleKey(g->consoleStyle)));
-    const auto styleOf = [&](int row) { return row == KeywordRun::kDefaultRow ? ids.back() : ids[size_t(row)]; };
-
-    const qsizetype firstRun = from == 0 ? 0 : batch.runEnds[size_t(from - 1)];
-    const qsizetype lastRun = batch.runEnds[size_t(to - 1)];
-    std::vector<gui::LogModel::Piece> pieces;
-    pieces.reserve(size_t(lastRun - firstRun));
-    for (qsizetype r = firstRun; r < lastRun; ++r)
-        pieces.push_back({batch.runs[size_t(r)].length, styleOf(batch.runs[size_t(r)].row)});
-    std::vector<qsizetype> ends;
-    ends.reserve(size_t(to - from));
-    for (qsizetype i = from; i < to; ++i)
-        ends.push_back(batch.runEnds[size_t(i)] - firstRun);
-    box->appendLines(from == 0 && to == batch.shown.size() ? batch.shown : batch.shown.mid(from, to - from), pieces,
-                     ends, lineEnded);
+    if (ConsolePage* page = consolePage())
+        page->showConsoleLines(batch, from, to, lineEnded);
 }
 
 void ShowConsolePartial(const QString& text)
 {
-    if (gui::LogView* box = consoleBox())
-        box->showPartial(text, box->logModel()->styleId(styleKey(Globals()->consoleStyle)));
+    if (ConsolePage* page = consolePage())
+        page->showConsolePartial(text);
 }
 
 void ShowCutLineNote(qsizetype droppedBytes)
@@ -81,16 +41,6 @@ void ShowCutLineNote(qsizetype droppedBytes)
 
 void ColourConsoleText(const QString& text)
 {
-    gui::LogView* box = consoleBox();
-    if (!box)
-        return;
-    const GlobalObjects* g = Globals();
-    // Even an empty text takes the place of a partial line shown before it.
-    gui::LogModel* model = box->logModel();
-    const QList<ConsoleRun> runs = ColourRuns(text, g->keywordStyles, g->consoleStyle);
-    std::vector<gui::LogModel::Piece> pieces;
-    pieces.reserve(size_t(runs.size()));
-    for (const ConsoleRun& run : runs)
-        pieces.push_back({run.length, model->styleId(styleKey(run.style))});
-    box->appendPieces(text, pieces);
+    if (ConsolePage* page = consolePage())
+        page->colourConsoleText(text);
 }

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "runtime/ConsoleColouring.h"
 #include "runtime/ConsolePipeline.h"
 
 #include <QString>
-#include <QStringList>
+
+// The console box of the main window, for every part of the program (the
+// server run, the update check): nothing is shown while there is no window.
 
 // Shows lines [from, to) of a batch of server output in the console box, as
 // the rules have made them: translated into Chinese and coloured by keyword.

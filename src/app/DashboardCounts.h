@@ -1,18 +1,15 @@
 #pragma once
 
 #include "files/ServerFileCounts.h"
+#include "runtime/PlayerRoster.h"
 
 #include <QString>
 
 // The three count tiles of the dashboard: players, plugins and mods, tasks.
+// The player and the plugins and mods tiles follow their models
+// (DashboardTiles); the caption rules are PlayersTileText,
+// PluginsModsTileText and PluginsModsFontSize.
 
-// Online players + "/" + the player limit as the property editor shows it.
-QString PlayersTileText(int players, const QString& limit);
-// Enabled/disabled plugins, " | ", enabled/disabled mods.
-QString PluginsModsTileText(const ServerFileCount& plugins, const ServerFileCount& mods);
-// Font size of the plugins and mods tile: 12 for a caption shorter than 14
-// bytes, 10 for a longer one.
-int PluginsModsFontSize(const QString& caption);
 // Running tasks + "/" + paused tasks.
 QString TasksTileText(int tasks, int paused);
 

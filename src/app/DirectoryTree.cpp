@@ -1,7 +1,7 @@
 #include "app/DirectoryTree.h"
 
 #include "app/Balloon.h"
-#include "app/FileManagerPage.h"
+#include "app/FileManagerView.h"
 #include "app/Launcher.h"
 #include "app/UserMessages.h"
 #include "core/ProgramFolder.h"

@@ -11,16 +11,13 @@
 #include "app/Launcher.h"
 #include "forms/MainWindowUnits.h"
 #include "gui/EventRegistry.h"
-#include "gui/ShownText.h"
 #include "gui/UnitEvent.h"
 #include "gui/Form.h"
-#include "gui/widgets/Hyperlink.h"
 #include "gui/widgets/TabControl.h"
 #include "app/ServerPropertiesPage.h"
 #include "app/StatusLine.h"
 
 #include <QCheckBox>
-#include <QLabel>
 
 using namespace Qt::StringLiterals;
 using namespace forms;
@@ -38,13 +35,6 @@ enum MainPage {
 
 constexpr int kPluginsView = 0;
 constexpr int kModsView = 1;
-
-void setBold(gui::Hyperlink* link, bool bold)
-{
-    QFont font = link->font();
-    font.setBold(bold);
-    link->setFont(font);
-}
 
 // Section 1 of the status bar as the window definition gives it.
 void showWelcomeHint(gui::Form& form)
@@ -66,15 +56,6 @@ void refreshFileView(gui::Form& form)
 }
 
 } // namespace
-
-void ShowFileManagerView(gui::Form& form, const FileManagerView& view)
-{
-    form[forms::kFileTabs]->setCurrentIndex(view.page);
-    gui::showFittedText(form[forms::kFileManagerTitle], view.caption);
-    setBold(form[forms::kPluginsPageLink], view.pluginLinkBold);
-    setBold(form[forms::kModsPageLink], view.modLinkBold);
-    setBold(form[forms::kTreePageLink], view.treeLinkBold);
-}
 
 void OnMainTabChanged(gui::Form& form)
 {
@@ -120,6 +101,4 @@ void InstallFileManagerPageHandlers(gui::EventRegistry& r)
     r.on(forms::kMainTabs, gui::ev::PageChanged, [](gui::Form& f) { OnMainTabChanged(f); });
     r.on(forms::kRefreshFilesButton, gui::ev::Click, [](gui::Form& f) { RefreshFileManager(f); });
     InstallDirectoryTreeHandlers(r);
-    InstallPluginManagerHandlers(r);
-    InstallModManagerHandlers(r);
 }

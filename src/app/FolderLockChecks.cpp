@@ -8,18 +8,9 @@
 #include "gui/widgets/FormWindow.h"
 #include "runtime/ProgramFolderLock.h"
 
-#include <QDir>
-
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QString fileText(const QString& path)
-{
-    return QDir::toNativeSeparators(path);
-}
-
-void askToStopLeftServer(const ServerRecord& server)
+void AskToStopLeftServer(const ServerRecord& server)
 {
     const QString pid = QString::number(server.pid);
     gui::MessageRequest ask;
@@ -51,37 +42,4 @@ void askToStopLeftServer(const ServerRecord& server)
                              BalloonError);
         break;
     }
-}
-
-} // namespace
-
-bool FolderLockAllowsStart(const FolderLockResult& lock)
-{
-    using Kind = FolderLockResult::Kind;
-    switch (lock.kind) {
-    case Kind::Locked: return true;
-    case Kind::HeldByAnother:
-        ShowBalloonAndStatus(u"错误"_s, u"另一个启动器正在运行此文件夹中的服务器,无法同时开启"_s, BalloonError);
-        return false;
-    case Kind::ServerLeftRunning: askToStopLeftServer(lock.server); return false;
-    case Kind::OtherHost:
-        ShowBalloonAndStatus(u"错误"_s,
-                             u"锁文件 "_s + fileText(lock.file) + u" 由另一台电脑 \""_s + lock.host
-                                 + u"\" 上的启动器留下,无法从这里确认那里的服务器是否已停止。"
-                                   u"请确认它已停止后删除该文件,再开启服务器"_s,
-                             BalloonError);
-        return false;
-    case Kind::Unreadable:
-        ShowBalloonAndStatus(
-            u"错误"_s,
-            u"锁文件 "_s + fileText(lock.file)
-                + u" 无法读取,无法确认服务器是否已停止。请确认没有服务器在运行后删除该文件,再开启服务器"_s,
-            BalloonError);
-        return false;
-    case Kind::Failed:
-        ShowBalloonAndStatus(u"错误"_s, u"无法在程序文件夹中创建锁文件 server.lock,请检查文件夹是否可写"_s,
-                             BalloonError);
-        return false;
-    }
-    return false;
 }

@@ -7,6 +7,7 @@
 #include "gui/ListViewColours.h"
 #include "gui/TrayIcon.h"
 #include "runtime/ProgramFolderLock.h"
+#include "runtime/RunController.h"
 #include "runtime/ServerRun.h"
 #include "web/UpdateInfo.h"
 
@@ -25,7 +26,8 @@ void BuildGlobalObjects()
     auto objects = std::make_unique<GlobalObjects>();
     objects->trayIcon = std::make_unique<TrayIcon>();
     objects->serverRun = std::make_unique<ServerRun>();
-    BindServerRun(*objects->serverRun);
+    objects->runController = std::make_unique<RunController>(*objects->serverRun, objects->launchProfile);
+    BindServerRun(*objects->serverRun, *objects->runController, objects->players);
     objects->taskbarButton = std::make_unique<TaskbarButton>();
     objects->modListColours = std::make_unique<ListViewColours>();
     objects->pluginListColours = std::make_unique<ListViewColours>();
@@ -40,6 +42,8 @@ void ReleaseGlobalObjects()
     // No answer from the network arrives after this point.
     g_objects->web.reset();
     g_objects->trayIcon.reset();
+    // The controller goes before the run it carries on.
+    g_objects->runController.reset();
     g_objects->serverRun.reset();
     g_objects->taskbarButton.reset();
     g_objects->modListColours.reset();

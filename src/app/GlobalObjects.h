@@ -14,6 +14,7 @@
 #include <memory>
 
 class ListViewColours;
+class RunController;
 class ServerRun;
 class TaskbarButton;
 class TrayIcon;
@@ -34,6 +35,7 @@ struct GlobalObjects {
     // Built in this order, released in this order.
     std::unique_ptr<TrayIcon> trayIcon;
     std::unique_ptr<ServerRun> serverRun;
+    std::unique_ptr<RunController> runController;
     std::unique_ptr<TaskbarButton> taskbarButton;
     std::unique_ptr<ListViewColours> modListColours;
     std::unique_ptr<ListViewColours> pluginListColours;

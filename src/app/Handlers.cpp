@@ -1,22 +1,14 @@
 #include "app/Handlers.h"
 
-#include "app/AddressTile.h"
 #include "app/MainWindowShell.h"
-#include "app/Notices.h"
-#include "app/SelfUpdate.h"
-#include "app/UpdateCheck.h"
 #include "app/Settings.h"
 #include "app/TrayMenu.h"
 #include "app/FileManagerPage.h"
 #include "app/PlayerList.h"
 #include "app/RunHandlers.h"
-#include "app/StyleCodeTool.h"
 #include "app/ServerPropertiesPage.h"
-#include "app/GameRulesTool.h"
 #include "app/ServerIconControls.h"
 #include "app/TaskHandlers.h"
-#include "app/TextConverterTool.h"
-#include "app/UsageMonitor.h"
 #include "gui/EventRegistry.h"
 
 void InstallAllHandlers(gui::EventRegistry& registry)
@@ -29,13 +21,5 @@ void InstallAllHandlers(gui::EventRegistry& registry)
     InstallFileManagerPageHandlers(registry);
     InstallServerIconHandlers(registry);
     InstallScheduledTaskHandlers(registry);
-    InstallStyleCodeHandlers(registry);
-    InstallTextConverterHandlers(registry);
-    InstallUsageMonitorHandlers(registry);
     InstallServerPropertiesHandlers(registry);
-    InstallGameRuleHandlers(registry);
-    InstallNoticeHandlers(registry);
-    InstallUpdateCheckHandlers(registry);
-    InstallSelfUpdateHandlers(registry);
-    InstallAddressTileHandlers(registry);
 }

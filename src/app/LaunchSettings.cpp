@@ -2,6 +2,7 @@
 
 #include "runtime/LaunchCommand.h"
 
+#include "app/GlobalObjects.h"
 #include "app/ServerPropertiesPage.h"
 #include "app/Launcher.h"
 #include "core/FileSaving.h"
@@ -15,6 +16,7 @@
 #include "core/NaturalOrder.h"
 #include "gui/widgets/FileDialogUnit.h"
 #include "platform/JavaLocations.h"
+#include "runtime/LaunchProfile.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -39,6 +41,9 @@ void lockToCustomJava(const QString& path)
     list->setCurrentIndex(0);
     list->setEnabled(false);
     form()[forms::kChooseJavaButton]->setText(u"取消自定义"_s);
+    if (LaunchProfile* profile = CurrentLaunchProfile())
+        profile->setCustomJava(path);
+    TakeChosenJava();
 }
 
 void selectEntry(QComboBox* list, const QString& text)
@@ -68,6 +73,33 @@ bool copyReplacing(const QString& source, const QString& target)
     return SaveWholeFile(target, copy).isEmpty();
 }
 } // namespace
+
+LaunchProfile* CurrentLaunchProfile()
+{
+    GlobalObjects* g = Globals();
+    return g ? &g->launchProfile : nullptr;
+}
+
+void ChangeLaunchInputs(const std::function<void(LaunchInputs&)>& change)
+{
+    if (LaunchProfile* profile = CurrentLaunchProfile())
+        profile->changeInputs(change);
+}
+
+void TakeChosenCore()
+{
+    QComboBox* cores = form()[forms::kCoreList];
+    ChangeLaunchInputs([cores](LaunchInputs& in) {
+        in.coreIndex = cores->currentIndex();
+        in.coreEntry = cores->currentText();
+    });
+}
+
+void TakeChosenJava()
+{
+    QComboBox* javas = form()[forms::kJavaList];
+    ChangeLaunchInputs([javas](LaunchInputs& in) { in.javaEntry = javas->currentText(); });
+}
 
 QStringList FindCoreJars(const QString& folder)
 {
@@ -102,13 +134,14 @@ void FillJavaList()
     list->addItem(kDefaultJavaEntry);
     list->addItems(FindJavaInstallations(JavaFolder()));
     selectEntry(list, chosen);
+    TakeChosenJava();
 }
 
 void ChooseCustomJava()
 {
     gui::Form& f = form();
-    QPushButton* button = f[forms::kChooseJavaButton];
-    if (button->text() == u"自定义Java"_s) {
+    LaunchProfile* profile = CurrentLaunchProfile();
+    if (!profile || !profile->usesCustomJava()) {
         gui::FileDialogUnit* dialog = f[forms::kFileDialog];
         dialog->title = QString();
         dialog->filter = u"java主程序(java) (java)"_s;
@@ -120,8 +153,9 @@ void ChooseCustomJava()
         lockToCustomJava(path);
     } else {
         WriteSetting(setting::kCustomJavaPath, QString());
+        profile->setCustomJava(QString());
         f[forms::kJavaList]->setEnabled(true);
-        button->setText(u"自定义Java"_s);
+        f[forms::kChooseJavaButton]->setText(u"自定义Java"_s);
         FillJavaList();
     }
 }
@@ -134,6 +168,7 @@ void FillCoreList()
     list->addItem(kDefaultCoreCaption);
     list->addItems(FindCoreJars(ServerFolder()));
     selectEntry(list, chosen);
+    TakeChosenCore();
 }
 
 void InstallCoreJar()

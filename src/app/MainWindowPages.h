@@ -2,7 +2,21 @@
 
 #include <memory>
 
+class DashboardTiles;
+class ModuleListPage;
+class PlayerListPage;
 struct GlobalObjects;
+class AboutPage;
+class ConsolePage;
+class GameRulesPage;
+class StartScriptsPage;
+class StyleCodePage;
+class TextConverterPage;
+class UsageMonitor;
+class AddressTilePage;
+class NoticesPage;
+class SelfUpdatePage;
+class UpdateCheckPage;
 
 namespace gui {
 class EventRegistry;
@@ -27,6 +41,21 @@ public:
     void attach(gui::Form& form);
 
     // The pages, one member each (added as the pages become objects).
+    std::unique_ptr<ConsolePage> console;
+    std::unique_ptr<GameRulesPage> gameRules;
+    std::unique_ptr<StyleCodePage> styleCodes;
+    std::unique_ptr<TextConverterPage> textConverter;
+    std::unique_ptr<StartScriptsPage> startScripts;
+    std::unique_ptr<AboutPage> about;
+    std::unique_ptr<UsageMonitor> usageMonitor;
+    std::unique_ptr<ModuleListPage> pluginList;
+    std::unique_ptr<ModuleListPage> modList;
+    std::unique_ptr<PlayerListPage> playerList;
+    std::unique_ptr<DashboardTiles> dashboardTiles;
+    std::unique_ptr<NoticesPage> notices;
+    std::unique_ptr<UpdateCheckPage> updateCheck;
+    std::unique_ptr<SelfUpdatePage> selfUpdate;
+    std::unique_ptr<AddressTilePage> addressTile;
 };
 
 namespace app {

@@ -1,20 +1,17 @@
 #include "app/ModManager.h"
 
-#include "app/Launcher.h"
-#include "app/ModuleManager.h"
+#include "app/MainWindowPages.h"
+#include "app/ModuleListPage.h"
+#include "files/ModuleFolderModel.h"
 
 void RefreshModList(bool listOnly)
 {
-    if (gui::Form* f = app::mainForm())
-        FillModuleList(*f, kModList, listOnly);
+    if (MainWindowPages* p = app::pages())
+        listOnly ? p->modList->refresh() : p->modList->show();
 }
 
 int DisabledModCount()
 {
-    return DisabledModuleCount(kModList);
-}
-
-void InstallModManagerHandlers(gui::EventRegistry& registry)
-{
-    InstallModuleListHandlers(registry, kModList);
+    const MainWindowPages* p = app::pages();
+    return p ? p->modList->model().disabledCount() : 0;
 }

@@ -1,11 +1,12 @@
 #pragma once
 
 namespace gui {
-class EventRegistry;
 struct UnitEvent;
 } // namespace gui
 
-// The dashboard's tip, slogan and notice line, and the resource page's links.
+// The dashboard's tip, slogan and notice line, and the resource page's links,
+// as the main window's notices page shows them (NoticesPage). Without a main
+// window these do nothing.
 
 // Shows one of the six tips, centred over its background.
 void RotateTips();
@@ -25,5 +26,3 @@ void SetUpResourcePage();
 // browser instead (web links only); the handler answers false, so the viewer
 // itself opens nothing.
 void OnResourceSquareEvent(gui::UnitEvent& event);
-
-void InstallNoticeHandlers(gui::EventRegistry& registry);

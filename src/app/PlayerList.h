@@ -2,15 +2,13 @@
 
 namespace gui {
 class EventRegistry;
-}
-struct PlayerEvent;
-template <typename T>
-class QList;
+class Form;
+} // namespace gui
 
-// The player list beside the console: rows follow the join and leave lines.
-void FollowPlayers(const QList<PlayerEvent>& events);
+// The player list beside the console (PlayerListPage): its right click and
+// the box that shows or hides it.
 void ShowPlayerMenu();
 void TogglePlayerList();
 // The console box keeps its end in view while 选择框_跟随滚动 is checked.
-void FollowConsoleScroll();
+void FollowConsoleScroll(gui::Form& form);
 void InstallConsoleHandlers(gui::EventRegistry& registry);

@@ -1,20 +1,17 @@
 #include "app/PluginManager.h"
 
-#include "app/Launcher.h"
-#include "app/ModuleManager.h"
+#include "app/MainWindowPages.h"
+#include "app/ModuleListPage.h"
+#include "files/ModuleFolderModel.h"
 
 void ListPlugins(bool listOnly)
 {
-    if (gui::Form* f = app::mainForm())
-        FillModuleList(*f, kPluginList, listOnly);
+    if (MainWindowPages* p = app::pages())
+        listOnly ? p->pluginList->refresh() : p->pluginList->show();
 }
 
 int DisabledPluginCount()
 {
-    return DisabledModuleCount(kPluginList);
-}
-
-void InstallPluginManagerHandlers(gui::EventRegistry& registry)
-{
-    InstallModuleListHandlers(registry, kPluginList);
+    const MainWindowPages* p = app::pages();
+    return p ? p->pluginList->model().disabledCount() : 0;
 }

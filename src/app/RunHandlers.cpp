@@ -6,10 +6,8 @@
 #include "gui/EventRegistry.h"
 #include "gui/UnitEvent.h"
 #include "app/LaunchSettings.h"
-#include "app/ServerCommands.h"
 #include "app/ServerStart.h"
 #include "app/ServerStop.h"
-#include "app/StartScriptButtons.h"
 #include "app/WindowGuards.h"
 
 using namespace Qt::StringLiterals;
@@ -32,17 +30,8 @@ void InstallServerRunHandlers(gui::EventRegistry& r)
     r.on(kCrashRestartBox, ev::Click, [] { OnCrashRestartToggled(); });
     r.on(kMainWindowUnit, ev::MayClose, Handler([](UnitEvent& e) { e.refuse = !GuardWindowClose(); }));
 
-    r.on(kSendBox, ev::KeyDown, Handler([](UnitEvent& e) { OnSendBoxKeyDown(e.keyCode); }));
-    r.on(kSendBox, ev::KeyUp, Handler([](UnitEvent& e) { OnSendBoxKeyUp(e.keyCode); }));
-    r.on(kSendBox, ev::FocusIn, [] { ShowSendHint(); });
-    r.on(kSendBox, ev::FocusOut, [] { OnSendBoxFocus(); });
-    r.on(kSendCommandButton, ev::Click, [] { SendConsoleCommand(); });
-    r.on(kQuickCommandCombo, ev::Changed, [] { OnQuickCommandChanged(); });
-
     r.on(kChooseJavaButton, ev::Click, [] { ChooseCustomJava(); });
     r.on(kRefreshCoresButton, ev::Click, [] { FillCoreList(); });
     r.on(kInstallCoreButton, ev::Click, [] { InstallCoreJar(); });
     r.on(kPlayerLimitEdit, ev::Changed, [] { SetPropertyMaxPlayers(); });
-    r.on(kBatchScriptButton, ev::Click, [] { GenerateStartScript(0); });
-    r.on(kShellScriptButton, ev::Click, [] { GenerateStartScript(1); });
 }

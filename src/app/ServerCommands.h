@@ -10,14 +10,6 @@
 // the command in the encoding the user chose, as one line on the server's input.
 void SendServerCommand(const QString& command);
 
-// The console input box: send, history and the grey hint.
-void SendConsoleCommand();
-void OnSendBoxKeyDown(int keyCode);
-void OnSendBoxKeyUp(int keyCode);
-void ShowSendHint();
-void OnSendBoxFocus();
-void OnQuickCommandChanged();
-
 // A command typed while no server runs still goes into the history (Up brings
 // it back once the server runs), and the status bar says it was not sent.
 inline const QString kCommandWithoutServerMessage = QStringLiteral("服务器未在运行,命令未发送");

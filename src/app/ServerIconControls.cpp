@@ -33,6 +33,15 @@ void warn(const QString& text)
     ShowBalloon(kNoticeTitle, text, BalloonWarning);
 }
 
+// Deleting is refused while the server is online.
+bool refusedWhileOnline()
+{
+    const auto refusal = RefuseServerIconDeletion(ServerOnline());
+    if (refusal)
+        warn(*refusal);
+    return refusal.has_value();
+}
+
 bool askToDelete(gui::Form& form)
 {
     gui::MessageRequest box;
@@ -74,11 +83,12 @@ void ChooseServerIcon(gui::Form& form)
 
 void DeleteServerIcon(gui::Form& form)
 {
-    if (const auto refusal = RefuseServerIconDeletion(ServerOnline())) {
-        warn(*refusal);
+    if (refusedWhileOnline())
         return;
-    }
     if (EntryExists(ServerIconPath(ServerFolder())) && !askToDelete(form))
+        return;
+    // The server may have come online while the question was open.
+    if (refusedWhileOnline())
         return;
     const ServerIconRemoval removal = RemoveServerIcon(ServerFolder());
     if (removal == ServerIconRemoval::Removed)

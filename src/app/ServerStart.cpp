@@ -1,7 +1,6 @@
 #include "app/ServerStart.h"
 
 #include "app/Balloon.h"
-#include "app/FolderLockChecks.h"
 #include "app/GlobalObjects.h"
 #include "app/Launcher.h"
 #include "app/RunControls.h"
@@ -11,21 +10,26 @@
 #include "gui/Form.h"
 #include "gui/Interaction.h"
 #include "gui/widgets/FormWindow.h"
-#include "runtime/ProgramFolderLock.h"
+#include "runtime/RunController.h"
 #include "runtime/ServerRun.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QLineEdit>
 
 using namespace Qt::StringLiterals;
 
+RunController* CurrentRunController()
+{
+    GlobalObjects* g = Globals();
+    return g ? g->runController.get() : nullptr;
+}
+
 namespace {
 ServerRun* run()
 {
-    GlobalObjects* g = Globals();
-    return g ? g->serverRun.get() : nullptr;
+    RunController* c = CurrentRunController();
+    return c ? &c->run() : nullptr;
 }
 } // namespace
 
@@ -66,26 +70,9 @@ bool ServerProcessRunning()
 
 bool StartServer()
 {
-    ServerRun* r = run();
-    if (!app::mainForm() || !r)
-        return false;
-    if (r->active() || r->processRunning())
-        return false;
-
-    const LaunchCommand command = BuildLaunchCommand(
-        LaunchInputsFromWindow(), [](const QString& path) { return QFileInfo(path).isFile(); });
-    if (!command.argumentsValid) {
-        ShowBalloonAndStatus(u"错误"_s, u"额外启动参数中的引号没有成对出现,请检查后重试"_s, BalloonError);
-        return false;
-    }
-    if (!FolderLockAllowsStart(LockProgramFolder()))
-        return false;
-    // The window follows the run from its signals; a program that cannot be
-    // started ends the run like any other end.
-    if (r->start(command.program, command.arguments, ServerFolder()))
-        return true;
-    UnlockProgramFolder();
-    return false;
+    // The window follows the run from its signals, refusals included.
+    RunController* c = CurrentRunController();
+    return c && c->start();
 }
 
 QByteArray EulaFileText()
@@ -130,8 +117,5 @@ void ConfirmEula()
     }
     // The refusing server may not have exited yet: then the new run starts as
     // soon as the old one has ended.
-    if (r->active() || r->processRunning())
-        r->startWhenEnded();
-    else
-        StartServer();
+    CurrentRunController()->startWhenEnded();
 }

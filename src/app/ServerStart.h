@@ -4,10 +4,15 @@
 
 #include <QByteArray>
 
+class RunController;
+
 // The launch settings as the main window shows them now.
 LaunchInputs LaunchInputsFromWindow();
 
-// Starts the Minecraft server with the launch settings of the main window. A
+// The run controller of the program-wide objects; nullptr while they are not built.
+RunController* CurrentRunController();
+
+// Starts the Minecraft server with the launch profile, window or no window. A
 // start while a run is active, while another launcher runs a server from
 // this program folder, or while the server a killed launcher left behind still
 // runs, is refused: two servers on one world corrupt it.

@@ -4,7 +4,6 @@
 #include "app/GlobalObjects.h"
 #include "app/Launcher.h"
 #include "app/RunControls.h"
-#include "app/ServerCommands.h"
 #include "app/ServerStart.h"
 #include "desktop/ThumbnailButtons.h"
 #include "desktop/TaskbarButton.h"
@@ -13,22 +12,11 @@
 #include "gui/Interaction.h"
 #include "gui/widgets/FormWindow.h"
 #include "gui/widgets/Timer.h"
-#include "runtime/CrashLoopGuard.h"
-#include "runtime/ProgramFolderLock.h"
+#include "runtime/RunController.h"
 #include "runtime/ServerRun.h"
 
 using namespace Qt::StringLiterals;
 using namespace forms;
-
-namespace {
-
-ServerRun* run()
-{
-    GlobalObjects* g = Globals();
-    return g ? g->serverRun.get() : nullptr;
-}
-
-} // namespace
 
 QString StopTimeText(const QDateTime& when)
 {
@@ -48,91 +36,63 @@ QString StopTimeText(const QDateTime& when)
 
 void StopServer()
 {
-    ServerRun* r = run();
-    if (!app::mainForm() || !r)
-        return;
-    r->prepareStop();
-    SendServerCommand(u"stop"_s);
+    if (RunController* c = CurrentRunController())
+        c->stop();
 }
 
 void ForceKillServer()
 {
-    gui::Form* f = app::mainForm();
-    ServerRun* r = run();
-    if (!f || !r)
+    RunController* c = CurrentRunController();
+    if (!c)
         return;
-    if (!r->processRunning()) {
+    if (!c->run().processRunning()) {
         ShowBalloon(u"提示"_s, u"服务器不在运行,不需要强制关服"_s, BalloonInformation, 0);
         return;
     }
+    // The question is about the run whose server runs now.
+    const quint64 asked = c->run().runNumber();
     gui::MessageRequest ask;
-    ask.owner = f->window();
+    gui::Form* f = app::mainForm();
+    ask.owner = f ? f->window() : nullptr;
     ask.title = u"危险行为"_s;
     ask.text = u"你正在强制关闭服务器，这样会导致服务器数据丢失与回档\r\n确定强制关闭服务器？"_s;
     ask.buttons = gui::MsgButtons::YesNo;
     ask.icon = gui::MsgIcon::Warning;
     if (gui::messageBox(ask) != gui::MsgResult::Yes)
         return;
-    // The child may have ended while the question was open.
-    if (!r->forceStop())
+    // That server may have ended while the question was open, and a crash
+    // restart may have started another, which the user was not asked about.
+    c = CurrentRunController();
+    if (!c || !c->forceStop(asked))
         return;
     ShowBalloon(u"提示"_s, u"服务端已被强制关闭\r\n可能会因为强制关闭造成数据丢失"_s, BalloonWarning, 0);
     // The run counts as active, and the start controls stay off, until the
     // killed process has ended: closing the launcher in the meantime would
     // leave it unwatched.
-    SetStopControlsEnabled(*f, false);
+    if (gui::Form* shown = app::mainForm())
+        SetStopControlsEnabled(*shown, false);
 }
 
 void RestartServer()
 {
-    ServerRun* r = run();
-    if (!app::mainForm() || !r)
-        return;
-    if (!r->beginRestart()) {
-        ShowBalloon(u"错误"_s, u"服务器不在运行或未完全开启,无法进行重启"_s, BalloonError, 0);
-        return;
-    }
-    // Waiting for the end is a state of the run: OnServerStopped goes on from there.
-    SendServerCommand(u"stop"_s);
+    // A refusal is told by the controller's signal.
+    if (RunController* c = CurrentRunController())
+        c->restart();
 }
 
 void TickRestartTimer()
 {
-    ServerRun* r = run();
+    RunController* c = CurrentRunController();
     gui::Form* f = app::mainForm();
-    if (!r || !f)
+    if (!c || !f)
         return;
-    r->tickRestart();
-    if (r->online() && !r->restartUnderWay())
+    c->tickRestart();
+    if (c->run().online() && !c->run().restartUnderWay())
         (*f)[kRestartTimer]->setPeriod(0);
 }
 
 void OnServerStopped()
 {
-    UnlockProgramFolder();
-    ServerRun* r = run();
-    if (!app::mainForm() || !r)
-        return;
-    switch (r->afterEnd()) {
-    case ServerRun::AfterEnd::StartRestartedRun:
-        // A start that is refused brings no run and no end: the restart is over.
-        if (!StartServer())
-            r->finishRestart(false);
-        return;
-    case ServerRun::AfterEnd::StartAgain:
-    case ServerRun::AfterEnd::CrashRestart:
-        StartServer();
-        return;
-    case ServerRun::AfterEnd::CrashLoopGivenUp:
-        ShowBalloonAndStatus(u"警告"_s,
-                             QStringLiteral("服务器连续%1次在开启后%2秒内崩溃,已关闭崩溃重启,请检查服务端后再开启")
-                                 .arg(CrashLoopGuard::kQuickCrashLimit)
-                                 .arg(CrashLoopGuard::kQuickCrashMs / 1000),
-                             BalloonWarning);
-        break;
-    case ServerRun::AfterEnd::Nothing:
-        break;
-    }
     if (SetTaskbarProgressState(TaskbarState::Indeterminate))
         SetTaskbarProgressState(TaskbarState::None);
 }
@@ -140,8 +100,8 @@ void OnServerStopped()
 void OnCrashRestartToggled()
 {
     // The box shows the run's setting; a click switches it.
-    if (ServerRun* r = run())
-        r->setCrashRestart(!r->crashRestart());
+    if (RunController* c = CurrentRunController())
+        c->run().setCrashRestart(!c->run().crashRestart());
 }
 
 void SetUpThumbnailButtons()

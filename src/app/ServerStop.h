@@ -13,9 +13,8 @@ void ForceKillServer();
 void RestartServer();
 // The tick of 重启时钟 during a restart.
 void TickRestartTimer();
-// The end of every run, once the window shows it: the program folder is
-// released, and what follows is done (the new run of a restart, a start asked
-// for meanwhile, a crash restart).
+// The end of a run that no other follows by itself (the run controller has
+// decided so): the taskbar button shows no progress any more.
 void OnServerStopped();
 void OnCrashRestartToggled();
 

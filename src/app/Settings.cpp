@@ -18,6 +18,7 @@
 #include "gui/widgets/ListView.h"
 #include "gui/widgets/TabControl.h"
 #include "runtime/LaunchCommand.h"
+#include "runtime/LaunchProfile.h"
 #include "app/LaunchSettings.h"
 #include "app/RunControls.h"
 #include "app/ServerStart.h"
@@ -105,6 +106,7 @@ void loadCore(gui::Form& f)
     const QString defaultCore = DefaultValue(setting::kCoreName);
     if (!QFileInfo::exists(ServerFolder() + core) && core != defaultCore) {
         f[kCoreList]->setCurrentIndex(0);
+        TakeChosenCore();
         ShowBalloon(u"提示"_s, u"原自定义核心已不存在与服务端文件夹中,已切换为默认Start.jar核心"_s, BalloonError, 0);
         WriteSetting(setting::kCoreName, defaultCore);
     } else {
@@ -115,17 +117,32 @@ void loadCore(gui::Form& f)
 // Extra parameters, the two modes and the memory sizes.
 void loadLaunchOptions(gui::Form& f)
 {
-    gui::showFromStart(f[kExtraParametersEdit], ReadSetting(setting::kCoreParameter));
-    f[kD64Box]->setChecked(ReadSetting(setting::kModeD64));
-    f[kDfmlBox]->setChecked(ReadSetting(setting::kModeDfml));
-    gui::showFromStart(f[kMaxMemoryEdit], MemoryValueFromSetting(ReadSetting(setting::kMaxMemory)));
-    gui::showFromStart(f[kMinMemoryEdit], MemoryValueFromSetting(ReadSetting(setting::kMinMemory)));
+    LaunchInputs in;
+    in.extraParameters = ReadSetting(setting::kCoreParameter);
+    in.d64 = ReadSetting(setting::kModeD64);
+    in.dfml = ReadSetting(setting::kModeDfml);
+    in.maxMemory = MemoryValueFromSetting(ReadSetting(setting::kMaxMemory));
+    in.minMemory = MemoryValueFromSetting(ReadSetting(setting::kMinMemory));
+    gui::showFromStart(f[kExtraParametersEdit], in.extraParameters);
+    f[kD64Box]->setChecked(in.d64);
+    f[kDfmlBox]->setChecked(in.dfml);
+    gui::showFromStart(f[kMaxMemoryEdit], in.maxMemory);
+    gui::showFromStart(f[kMinMemoryEdit], in.minMemory);
+    ChangeLaunchInputs([&in](LaunchInputs& profile) {
+        profile.extraParameters = in.extraParameters;
+        profile.d64 = in.d64;
+        profile.dfml = in.dfml;
+        profile.maxMemory = in.maxMemory;
+        profile.minMemory = in.minMemory;
+    });
 }
 
 // Exactly "G" selects G.
 void loadMemoryUnit(gui::Form& f)
 {
-    f[kMemoryUnitCombo]->setCurrentIndex(ReadSetting(setting::kMemoryUnit) == u"G"_s ? 1 : 0);
+    QComboBox* unit = f[kMemoryUnitCombo];
+    unit->setCurrentIndex(ReadSetting(setting::kMemoryUnit) == u"G"_s ? 1 : 0);
+    ChangeLaunchInputs([unit](LaunchInputs& in) { in.memoryUnit = unit->currentText(); });
 }
 
 // The defined list stays unless the file names any commands.
@@ -169,10 +186,13 @@ void loadPropertiesFormat()
 // The encoding of commands sent to the server.
 void loadCommandEncoding()
 {
-    if (ReadSetting(setting::kCommandEncoding) == CommandEncoding::Gbk)
+    const bool gbk = ReadSetting(setting::kCommandEncoding) == CommandEncoding::Gbk;
+    if (gbk)
         checkOne(kGbkRadio, kUtf8Radio);
     else
         checkOne(kUtf8Radio, kGbkRadio);
+    if (LaunchProfile* profile = CurrentLaunchProfile())
+        profile->setGbkCommands(gbk);
 }
 
 void loadSubtitle(gui::Form& f)
@@ -230,6 +250,10 @@ void writeModes(gui::CheckBoxRef clicked, gui::CheckBoxRef other, bool d64First)
         form()[other]->setChecked(false);
     const bool d64 = checked(kD64Box);
     const bool dfml = checked(kDfmlBox);
+    ChangeLaunchInputs([d64, dfml](LaunchInputs& in) {
+        in.d64 = d64;
+        in.dfml = dfml;
+    });
     if (d64First) {
         WriteSetting(setting::kModeD64, d64);
         WriteSetting(setting::kModeDfml, dfml);
@@ -259,9 +283,19 @@ void writeBox(gui::CheckBoxRef box, const Setting<bool>& stored)
     WriteSetting(stored, checked(box));
 }
 
-void writeEdit(gui::EditRef edit, const Setting<QString>& stored)
+// A launch box's change goes into the launch profile too.
+void writeLaunchEdit(gui::EditRef edit, const Setting<QString>& stored, QString LaunchInputs::*field)
 {
-    WriteSetting(stored, form()[edit]->text());
+    const QString text = form()[edit]->text();
+    ChangeLaunchInputs([&](LaunchInputs& in) { in.*field = text; });
+    WriteSetting(stored, text);
+}
+
+void writeCommandEncoding(CommandEncoding encoding)
+{
+    if (LaunchProfile* profile = CurrentLaunchProfile())
+        profile->setGbkCommands(encoding == CommandEncoding::Gbk);
+    WriteSetting(setting::kCommandEncoding, encoding);
 }
 
 } // namespace
@@ -270,8 +304,8 @@ void InstallSettingsHandlers(gui::EventRegistry& r)
 {
     for (const gui::RadioRef radio : {kKeepPausedRadio, kKeepAllRadio, kResetAllRadio})
         r.on(radio, ev::Click, [] { writeCountdownSaveType(); });
-    r.on(kGbkRadio, ev::Click, [] { WriteSetting(setting::kCommandEncoding, CommandEncoding::Gbk); });
-    r.on(kUtf8Radio, ev::Click, [] { WriteSetting(setting::kCommandEncoding, CommandEncoding::Utf8); });
+    r.on(kGbkRadio, ev::Click, [] { writeCommandEncoding(CommandEncoding::Gbk); });
+    r.on(kUtf8Radio, ev::Click, [] { writeCommandEncoding(CommandEncoding::Utf8); });
     r.on(kNoTrayBox, ev::Click, [] { writeBox(kNoTrayBox, setting::kNoTray); });
     r.on(kOpenRunBox, ev::Click, [] { writeBox(kOpenRunBox, setting::kOpenRun); });
     r.on(kAlwaysOnTopBox, ev::Click, [] {
@@ -286,18 +320,26 @@ void InstallSettingsHandlers(gui::EventRegistry& r)
     });
     r.on(kDfmlBox, ev::Click, [] { writeModes(kDfmlBox, kD64Box, false); });
     r.on(kD64Box, ev::Click, [] { writeModes(kD64Box, kDfmlBox, true); });
-    r.on(kMinMemoryEdit, ev::Changed, [] { writeEdit(kMinMemoryEdit, setting::kMinMemory); });
-    r.on(kMaxMemoryEdit, ev::Changed, [] { writeEdit(kMaxMemoryEdit, setting::kMaxMemory); });
-    r.on(kExtraParametersEdit, ev::Changed, [] { writeEdit(kExtraParametersEdit, setting::kCoreParameter); });
-    r.on(kMemoryUnitCombo, ev::Changed,
-         [] { WriteSetting(setting::kMemoryUnit, form()[kMemoryUnitCombo]->currentText()); });
+    r.on(kMinMemoryEdit, ev::Changed,
+         [] { writeLaunchEdit(kMinMemoryEdit, setting::kMinMemory, &LaunchInputs::minMemory); });
+    r.on(kMaxMemoryEdit, ev::Changed,
+         [] { writeLaunchEdit(kMaxMemoryEdit, setting::kMaxMemory, &LaunchInputs::maxMemory); });
+    r.on(kExtraParametersEdit, ev::Changed,
+         [] { writeLaunchEdit(kExtraParametersEdit, setting::kCoreParameter, &LaunchInputs::extraParameters); });
+    r.on(kMemoryUnitCombo, ev::Changed, [] {
+        const QString unit = form()[kMemoryUnitCombo]->currentText();
+        ChangeLaunchInputs([&unit](LaunchInputs& in) { in.memoryUnit = unit; });
+        WriteSetting(setting::kMemoryUnit, unit);
+    });
     r.on(kCoreList, ev::Changed, [] {
         QComboBox* cores = form()[kCoreList];
+        TakeChosenCore();
         WriteSetting(setting::kCoreName,
                      cores->currentIndex() == 0 ? DefaultValue(setting::kCoreName) : cores->currentText());
     });
     r.on(kJavaList, ev::Changed, [] {
         QComboBox* javas = form()[kJavaList];
+        TakeChosenJava();
         WriteSetting(setting::kJavaPath, javas->currentIndex() == 0 ? QString() : javas->currentText());
     });
     r.on(kPluginsPageLink, ev::LeftDown, [] { showFilePage(0); });

@@ -1,6 +1,7 @@
 #include "files/ServerFileCounts.h"
 
 #include "core/ProgramFolder.h"
+#include "core/TextEncoding.h"
 
 #include <QDirIterator>
 
@@ -25,7 +26,22 @@ ServerFileCount countFiles(const QString& folder, QDirIterator::IteratorFlags fl
     return count;
 }
 
+QString enabledDisabled(const ServerFileCount& count)
+{
+    return QString::number(count.files - count.disabled) + u"/"_s + QString::number(count.disabled);
+}
+
 } // namespace
+
+QString PluginsModsTileText(const ServerFileCount& plugins, const ServerFileCount& mods)
+{
+    return enabledDisabled(plugins) + u" | "_s + enabledDisabled(mods);
+}
+
+int PluginsModsFontSize(const QString& caption)
+{
+    return WideToText(caption, kCodePageSystem).size() < 14 ? 12 : 10;
+}
 
 bool IsServerModuleFile(const QString& name)
 {

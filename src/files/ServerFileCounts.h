@@ -14,6 +14,13 @@ struct ServerFileCount {
 // them followed by the disabled mark ".ban".
 bool IsServerModuleFile(const QString& name);
 
+// The dashboard's plugins and mods tile: enabled/disabled plugins, " | ",
+// enabled/disabled mods.
+QString PluginsModsTileText(const ServerFileCount& plugins, const ServerFileCount& mods);
+// Font size of that tile: 12 for a caption shorter than 14 bytes in the system
+// code page, 10 for a longer one.
+int PluginsModsFontSize(const QString& caption);
+
 // The counts the dashboard shows until the plugin and mod lists are built:
 // the .jar/.zip files directly in server/plugins, and those anywhere below
 // server/mods.

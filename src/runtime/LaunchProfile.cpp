@@ -19,6 +19,13 @@ void LaunchProfile::setInputs(const LaunchInputs& inputs)
     Q_EMIT changed();
 }
 
+void LaunchProfile::changeInputs(const std::function<void(LaunchInputs&)>& change)
+{
+    LaunchInputs inputs = inputs_;
+    change(inputs);
+    setInputs(inputs);
+}
+
 void LaunchProfile::setGbkCommands(bool gbk)
 {
     if (gbk == gbkCommands_)

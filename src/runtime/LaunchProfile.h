@@ -16,6 +16,8 @@ public:
 
     const LaunchInputs& inputs() const { return inputs_; }
     void setInputs(const LaunchInputs& inputs);
+    // Changes some of the inputs: `change` is given them as they are.
+    void changeInputs(const std::function<void(LaunchInputs&)>& change);
 
     // Commands go to the server in GBK instead of UTF-8.
     bool gbkCommands() const { return gbkCommands_; }

@@ -15,3 +15,8 @@ void PlayerRoster::clear()
     players_.clear();
     Q_EMIT changed();
 }
+
+QString PlayersTileText(int players, const QString& limit)
+{
+    return QString::number(players) + QLatin1Char('/') + limit;
+}

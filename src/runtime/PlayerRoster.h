@@ -26,3 +26,7 @@ Q_SIGNALS:
 private:
     QStringList players_;
 };
+
+// The dashboard's player tile: players online "/" the player limit as the
+// property editor shows it, taken as it stands.
+QString PlayersTileText(int players, const QString& limit);

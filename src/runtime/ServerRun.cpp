@@ -40,7 +40,7 @@ void ServerRun::startReader()
     reader_->moveToThread(&readerThread_);
     connect(reader_, &ConsoleReader::batchReady, this, &ServerRun::takeBatch);
     connect(reader_, &ConsoleReader::partialLine, this, [this](quint64 run, const QString& text) {
-        if (run == runNumber_ && active_)
+        if (run == runNumber_ && active())
             Q_EMIT partialLine(text);
     });
     readerThread_.start();
@@ -64,11 +64,6 @@ void ServerRun::setKeywordTable(const ConsoleKeywordTable& table)
         QMetaObject::invokeMethod(reader_, [reader = reader_, table] { reader->setKeywordTable(table); });
 }
 
-ServerRun::Phase ServerRun::phase() const
-{
-    return phase_;
-}
-
 bool ServerRun::processRunning() const
 {
     return process_->IsProcessRunning();
@@ -76,11 +71,8 @@ bool ServerRun::processRunning() const
 
 bool ServerRun::start(const QString& program, const QStringList& arguments, const QString& workingFolder)
 {
-    if (active_ || processRunning())
+    if (!NextRunState(state_, RunStep::Start) || processRunning())
         return false;
-    active_ = true;
-    online_ = false;
-    stopping_ = false;
     onlineSince_.invalidate();
     startFailed_ = false;
     eulaAskedThisRun_ = false;
@@ -90,31 +82,29 @@ bool ServerRun::start(const QString& program, const QStringList& arguments, cons
     startReader();
     const quint64 run = ++runNumber_;
     QMetaObject::invokeMethod(reader_, [reader = reader_, run] { reader->reset(run); });
-    updatePhase();
+    step(RunStep::Start);
     Q_EMIT starting();
     if (process_->StartPipedProcess(program, arguments, workingFolder))
         return true;
-    active_ = false;
-    updatePhase();
+    step(RunStep::StartNotMade);
     return false;
 }
 
 void ServerRun::prepareStop()
 {
     disarmCrashRestart();
-    if (active_) {
-        stopping_ = true;
-        updatePhase();
-    }
+    // Not even a restart under way brings crash restart back: this end is the user's.
+    restartCrashWasOn_ = false;
+    step(RunStep::StopAsked);
 }
 
 bool ServerRun::beginRestart()
 {
-    if (!online_)
+    const bool crashWasOn = crashRestart_;
+    if (!step(RunStep::RestartAsked))
         return false;
-    restartCrashWasOn_ = crashRestart_;
+    restartCrashWasOn_ = crashWasOn;
     disarmCrashRestart();
-    setRestartStage(RestartStage::WaitingForStop);
     return true;
 }
 
@@ -127,20 +117,19 @@ bool ServerRun::forceStop()
     process_->KillProcess();
     disarmCrashRestart();
     restartCrashWasOn_ = false;
-    stopping_ = true;
-    updatePhase();
+    step(RunStep::StopAsked);
     return true;
 }
 
 void ServerRun::tickRestart()
 {
-    if (online_ && restart_ == RestartStage::WaitingForOnline)
+    if (state_ == RunState::RestartOnline)
         finishRestart(true);
 }
 
 void ServerRun::finishRestart(bool newRunOnline)
 {
-    setRestartStage(RestartStage::None);
+    step(RunStep::RestartOver);
     // The restart switched crash restart off only for its own stop; a new run
     // that never came up has nothing to protect.
     if (restartCrashWasOn_ && newRunOnline)
@@ -150,12 +139,10 @@ void ServerRun::finishRestart(bool newRunOnline)
 
 ServerRun::AfterEnd ServerRun::afterEnd()
 {
-    if (restart_ == RestartStage::WaitingForStop) {
-        setRestartStage(RestartStage::WaitingForOnline);
+    if (step(RunStep::EndDecided))
         return AfterEnd::StartRestartedRun;
-    }
-    // The new run of a restart ended before it was online: the restart is over.
-    if (restart_ == RestartStage::WaitingForOnline)
+    // The new run of a restart ended before the restart was over: it is over now.
+    if (restartStage() == RestartStage::WaitingForOnline)
         finishRestart(false);
     if (startWhenEnded_) {
         startWhenEnded_ = false;
@@ -197,28 +184,19 @@ void ServerRun::disarmCrashRestart()
     Q_EMIT crashRestartChanged(false);
 }
 
-void ServerRun::setRestartStage(RestartStage stage)
+bool ServerRun::step(RunStep step)
 {
-    restart_ = stage;
-    updatePhase();
-    Q_EMIT restartStageChanged(stage);
-}
-
-void ServerRun::updatePhase()
-{
-    Phase next = Phase::Starting;
-    if (restart_ != RestartStage::None)
-        next = Phase::Restarting;
-    else if (!active_)
-        next = Phase::Idle;
-    else if (stopping_)
-        next = Phase::Stopping;
-    else if (online_)
-        next = Phase::Online;
-    if (next == phase_)
-        return;
-    phase_ = next;
-    Q_EMIT phaseChanged(next);
+    const std::optional<RunState> next = NextRunState(state_, step);
+    if (!next)
+        return false;
+    const Phase phaseBefore = phase();
+    const RestartStage stageBefore = restartStage();
+    state_ = *next;
+    if (phase() != phaseBefore)
+        Q_EMIT phaseChanged(phase());
+    if (restartStage() != stageBefore)
+        Q_EMIT restartStageChanged(restartStage());
+    return true;
 }
 
 void ServerRun::writeLine(const QByteArray& line)
@@ -238,7 +216,7 @@ void ServerRun::handleLines(const QStringList& lines, bool lineEnded)
 {
     if (lines.isEmpty())
         return;
-    pipeline_.setState({online_, serverVersion_});
+    pipeline_.setState({online(), serverVersion_});
     applyBatch(pipeline_.process(lines, lineEnded));
 }
 
@@ -246,7 +224,7 @@ void ServerRun::takeBatch(const ConsoleBatchPtr& batch)
 {
     // A batch of an earlier run can only come after its end, which has
     // already been told.
-    if (batch->run != runNumber_ || !active_)
+    if (batch->run != runNumber_ || !active())
         return;
     applyBatch(*batch);
     if (batch->outputEnded)
@@ -319,9 +297,11 @@ void ServerRun::showLines(const ConsoleBatch& batch, qsizetype from, qsizetype t
 
 void ServerRun::goOnline()
 {
-    online_ = true;
+    // A start asked for when this run ends is done with: the server is up
+    // (it found the EULA accepted after all).
+    startWhenEnded_ = false;
     onlineSince_.start();
-    updatePhase();
+    step(RunStep::WentOnline);
     Q_EMIT wentOnline(serverVersion_);
 }
 
@@ -350,9 +330,6 @@ void ServerRun::finishEnd()
     if (!ending_)
         return;
     ending_ = false;
-    active_ = false;
-    online_ = false;
-    stopping_ = false;
-    updatePhase();
+    step(RunStep::Ended);
     Q_EMIT ended();
 }

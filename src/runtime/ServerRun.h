@@ -2,6 +2,7 @@
 
 #include "runtime/ConsoleReader.h"
 #include "runtime/CrashLoopGuard.h"
+#include "runtime/RunState.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -15,25 +16,15 @@ class ServerProcess;
 // The one owner of the server run: its process, the assembly of its output
 // into lines, where the run stands, the crash-restart setting and the
 // progress of a restart. It decides from the server's own words and from the
-// end of its process; what the window shows of it is done by whoever listens
-// to its signals.
+// end of its process; what follows an end is carried out by the run
+// controller (RunController.h), and what the window shows of it is done by
+// whoever listens to its signals.
 class ServerRun : public QObject {
     Q_OBJECT
 public:
-    enum class Phase {
-        Idle,        // no run
-        Starting,    // started, not online yet (also after a port conflict)
-        Online,      // the server said it is up
-        Stopping,    // "stop" was asked for or the server is killed; the process has not ended
-        Restarting,  // a restart is under way, from its "stop" until the new run is online
-    };
-
-    // Where a restart stands.
-    enum class RestartStage {
-        None,
-        WaitingForStop,    // "stop" sent, the old run has not ended yet
-        WaitingForOnline,  // the new run was started and is not online yet
-    };
+    // Where the run stands (see RunState.h for the steps between).
+    using Phase = RunPhase;
+    using RestartStage = ::RestartStage;
 
     // What follows the end of a run.
     enum class AfterEnd {
@@ -52,7 +43,8 @@ public:
     // waits for the program: a program that cannot be started is told by
     // startFailed() and ends the run like any other end.
     bool start(const QString& program, const QStringList& arguments, const QString& workingFolder);
-    // An orderly stop asked for by the user: crash restart is off for this end.
+    // An orderly stop asked for by the user: crash restart is off for this end,
+    // and a restart under way does not bring it back.
     void prepareStop();
     // A restart: refused (false) while the server is not online. Crash restart
     // is off for the restart's own stop and comes back once the new run is
@@ -64,12 +56,12 @@ public:
     // The restart timer's tick: the restart is over once its new run is online.
     void tickRestart();
     // The run has ended: what to do now. Called once per end, by whoever
-    // heard ended(); a restart whose new run cannot start is finished with
+    // heard ended() (the run controller); a restart whose new run cannot start is finished with
     // finishRestart(false).
     AfterEnd afterEnd();
     void finishRestart(bool newRunOnline);
     // A start for when the run that is ending has ended (the EULA was accepted
-    // before the refusing server had exited).
+    // before the refusing server had exited); dropped should that run come up.
     void startWhenEnded() { startWhenEnded_ = true; }
 
     // The crash-restart setting as the user switches it: earlier crashes no
@@ -78,13 +70,15 @@ public:
     bool crashRestart() const { return crashRestart_; }
     int crashRestartCount() const { return crashRestartCount_; }
 
-    Phase phase() const;
+    Phase phase() const { return PhaseOf(state_); }
     // A run is active from its start until its process has ended.
-    bool active() const { return active_; }
+    bool active() const { return IsActive(state_); }
     // The current run went online (and has not ended).
-    bool online() const { return online_; }
-    RestartStage restartStage() const { return restart_; }
-    bool restartUnderWay() const { return restart_ != RestartStage::None; }
+    bool online() const { return IsOnline(state_); }
+    RestartStage restartStage() const { return RestartStageOf(state_); }
+    bool restartUnderWay() const { return restartStage() != RestartStage::None; }
+    // Counts the runs: each start makes a new number.
+    quint64 runNumber() const { return runNumber_; }
     // Whether the child of the last run still runs (whatever the console said).
     bool processRunning() const;
     // The program of the current run could not be started.
@@ -100,8 +94,7 @@ public:
         // window refuses while one runs.
         static void setReported(ServerRun& run, bool active, bool online)
         {
-            run.active_ = active;
-            run.online_ = online;
+            run.state_ = !active ? RunState::Idle : online ? RunState::Online : RunState::Starting;
         }
     };
 
@@ -165,8 +158,8 @@ private:
     void goOnline();
     void disarmCrashRestart();
     void armCrashRestart();
-    void setRestartStage(RestartStage stage);
-    void updatePhase();
+    // Takes the step when the state takes it; false otherwise.
+    bool step(RunStep step);
 
     std::unique_ptr<ServerProcess> process_;
     // The console reader and its thread, made at the first start.
@@ -182,17 +175,13 @@ private:
     bool ending_ = false;
     QString program_;
     QString workingFolder_;
-    Phase phase_ = Phase::Idle;
-    bool active_ = false;
-    bool online_ = false;
-    bool stopping_ = false;
+    RunState state_ = RunState::Idle;
     // Started when the run goes online; invalid while it never was.
     QElapsedTimer onlineSince_;
     bool startFailed_ = false;
     bool eulaQuestionOpen_ = false;
     bool eulaAskedThisRun_ = false;
     bool startWhenEnded_ = false;
-    RestartStage restart_ = RestartStage::None;
     bool restartCrashWasOn_ = false;
     bool crashRestart_ = false;
     int crashRestartCount_ = 0;

@@ -2,6 +2,7 @@
 // shown, the question, the clipboard, and what a bad reply leaves.
 #include "app/AddressTile.h"
 
+#include "support/HeldQuestion.h"
 #include "support/WebWindowFixture.h"
 
 #include "gui/Interaction.h"
@@ -165,6 +166,63 @@ TEST_F(AddressTileTest, ClicksWhileALookupIsUnderWayStartNoSecond)
     EXPECT_FALSE(Web()->addressLookup.start());
     EXPECT_EQ(services.requestCount(kPublicAddressPath), 1);
     EXPECT_TRUE(messages.isEmpty());
+}
+
+// While the question about one address is open, a lookup started from the
+// refresh button answers or fails: each answer acts on the address its own
+// question named (with the port as it is then), and the tile shows the latest.
+TEST_F(AddressTileTest, ALookupThatEndsWhileTheQuestionIsOpenLeavesEachAnswerToItsQuestion)
+{
+    struct Case {
+        const char* name;
+        int status;
+        gui::MsgResult second; // the answer to the refreshed address's question
+        gui::MsgResult first;  // then the answer to the first question
+        QString shown;
+        QString copied;
+    };
+    const Case cases[] = {
+        {"second answers, only it copied", 200, gui::MsgResult::Yes, gui::MsgResult::No, u"198.51.100.2"_s,
+         u"198.51.100.2:25566"_s},
+        {"second answers, only the first copied", 200, gui::MsgResult::No, gui::MsgResult::Yes, u"198.51.100.2"_s,
+         u"203.0.113.7:25566"_s},
+        {"second fails", 502, gui::MsgResult::Yes, gui::MsgResult::Yes, u"203.0.113.7"_s, u"203.0.113.7:25566"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gui::setClipboardText(u"untouched"_s);
+        reply(kPublicAddressPath, "203.0.113.7");
+        start();
+        setPort(u"25565"_s);
+        messages.clear();
+        holdQuestionsOpen(messages, [&](const gui::MessageRequest&) {
+            if (messages.size() > 1)
+                return c.second;
+            reply(kPublicAddressPath, "198.51.100.2", c.status);
+            setPort(u"25566"_s);
+            const int asked = services.requestCount(kPublicAddressPath);
+            const int balloonsBefore = int(balloons().size());
+            click((*form)[forms::kRefreshAddressButton]);
+            EXPECT_TRUE(waitFor([&] {
+                return services.requestCount(kPublicAddressPath) > asked && !Web()->addressLookup.isRunning()
+                    && (messages.size() == 2 || int(balloons().size()) > balloonsBefore);
+            }));
+            return c.first;
+        });
+        lookUp();
+        const bool secondAnswered = c.status == 200;
+        ASSERT_EQ(messages.size(), secondAnswered ? 2 : 1);
+        EXPECT_EQ(messages.first().text, u"您的IP与端口是：\r\n[203.0.113.7:25565]\r\n\r\n是否复制IP与端口？"_s);
+        if (secondAnswered)
+            EXPECT_EQ(messages.last().text, u"您的IP与端口是：\r\n[198.51.100.2:25566]\r\n\r\n是否复制IP与端口？"_s);
+        else
+            EXPECT_EQ(balloons().last().text, u"无法获取IP地址,请稍后尝试"_s);
+        EXPECT_TRUE(tileShowsAddress());
+        EXPECT_EQ((*form)[forms::kAddressLabel]->text(), c.shown);
+        EXPECT_EQ(gui::clipboardText(), c.copied);
+        app::UnloadMainWindow();
+        ReleaseGlobalObjects();
+    }
 }
 
 } // namespace

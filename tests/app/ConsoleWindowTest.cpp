@@ -9,6 +9,7 @@
 #include "support/Accessibility.h"
 
 #include <QCheckBox>
+#include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
 
@@ -112,6 +113,47 @@ TEST_F(ConsoleWindowTest, PlayersFollowJoinAndLeaveLines)
                   u"[12:00:03] [Server thread/INFO]: WARNER left the game"_s});
     EXPECT_TRUE(rows().isEmpty());
     EXPECT_EQ(f.label(u"透明标签_仪表盘玩家数据"_s)->text(), u"0/20"_s);
+}
+
+// The list shows the players online as the run told them, also in a window
+// built after they came; a player who leaves takes only his own row, so the
+// player chosen in the list stays chosen.
+TEST_F(ConsoleWindowTest, TheListShowsThePlayersOnlineAndKeepsTheChosenOne)
+{
+    const auto joins = [](const char* name) {
+        return u"[12:00:00] [Server thread/INFO]: "_s + QString::fromUtf8(name)
+            + u"[/127.0.0.1:50000] logged in with entity id 1 at (0.5, 64.0, 0.5)"_s;
+    };
+    launch();
+    serverPrints({joins("WARNER"), joins("Steve"), joins("Alex")});
+    app::UnloadMainWindow();
+    form = app::LoadMainWindow();
+    EXPECT_EQ(rows(), (QStringList{u"WARNER"_s, u"Steve"_s, u"Alex"_s}));
+
+    players()->selectRow(2);
+    serverPrints({u"[12:00:01] [Server thread/INFO]: WARNER left the game"_s});
+    EXPECT_EQ(rows(), (QStringList{u"Steve"_s, u"Alex"_s}));
+    ASSERT_EQ(players()->selectedRow(), 1);
+    EXPECT_EQ(players()->cell(1, 0), u"Alex"_s);
+}
+
+// Without a window the players online still follow the run, and its end
+// empties them.
+TEST_F(ConsoleWindowTest, PlayersOnlineFollowTheRunWithoutAWindow)
+{
+    BuildGlobalObjects();
+    const QString java = QStandardPaths::findExecutable(u"java"_s);
+    ASSERT_FALSE(java.isEmpty());
+    acceptEula();
+    ServerRun& run = *Globals()->serverRun;
+    const PlayerRoster& roster = Globals()->players;
+    ASSERT_TRUE(run.start(
+        java, {u"-Dtest.players=Steve,Alex"_s, u"-jar"_s, QStringLiteral(TEST_SERVER_JAR), u"nogui"_s}, serverDir()));
+    ASSERT_TRUE(waitFor([&] { return roster.count() == 2; }));
+    EXPECT_EQ(roster.players(), (QStringList{u"Steve"_s, u"Alex"_s}));
+    ASSERT_TRUE(run.forceStop());
+    ASSERT_TRUE(waitFor([&] { return !run.active(); }));
+    EXPECT_EQ(roster.count(), 0);
 }
 
 TEST_F(ConsoleWindowTest, PlayerListToggleAndMenu)

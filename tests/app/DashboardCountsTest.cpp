@@ -122,8 +122,8 @@ TEST_F(DashboardWindowTest, SwitchingToTheDashboardRefreshesEveryTile)
     touchMany(u"plugins"_s, u".jar.ban"_s, 20);
     touchMany(u"mods"_s, u".zip"_s, 35);
     touchMany(u"mods/sub"_s, u".jar.ban"_s, 10);
-    gui::ListView* players = f.list(u"超级列表框_玩家列表"_s);
-    players->addRow(u"Steve"_s);
+    // A player online, as the run's player events tell the roster.
+    Globals()->players.apply({{PlayerEventKind::Join, u"Steve"_s}});
     f.edit(u"编辑框_游戏玩家上限"_s)->setText(u"20"_s);
     gui::ListView* taskList = f.list(u"超级列表框_计划任务"_s);
     for (const char* countdown : {"5", "[5] 已暂停", "[1] 已暂停"})
@@ -137,7 +137,7 @@ TEST_F(DashboardWindowTest, SwitchingToTheDashboardRefreshesEveryTile)
 
     // Back to a short caption: size 12 again; an empty limit leaves the slash alone.
     QDir(programDir.filePath(u"server"_s)).removeRecursively();
-    players->clearRows();
+    Globals()->players.clear();
     f.edit(u"编辑框_游戏玩家上限"_s)->clear();
     taskList->clearRows();
     showDashboardByClick();

@@ -5,12 +5,14 @@
 #include "support/FileManagerFixture.h"
 
 #include "gui/Pictures.h"
+#include "gui/widgets/PictureButton.h"
 
 #include <QCheckBox>
 #include <QDirIterator>
 #include <QIcon>
 #include <QLabel>
 #include <QSet>
+#include <QTabBar>
 #include <QUrl>
 
 using namespace Qt::StringLiterals;
@@ -439,6 +441,65 @@ TEST_F(DirectoryTreeTest, RecycleThatCannotBeDoneIsReported)
     EXPECT_TRUE(balloons().isEmpty());
     EXPECT_TRUE(exists(u"config.json"_s));
     EXPECT_TRUE(exists(u"bukkit.yml"_s));
+}
+
+// The delete question is answered after something else happened while it
+// was open: the server started, the tree was filled again with another node
+// selected, or the dashboard listed the folders again and the page came back.
+// What the question named goes, and nothing else.
+TEST_F(DirectoryTreeTest, DeleteQuestionHeldOpenDeletesWhatWasAskedAbout)
+{
+    const auto clickMainTab = [this](int page) {
+        gui::TabControl* tabs = form->tab(u"选择夹_主要"_s);
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(page).center());
+        return tabs->currentIndex() == page;
+    };
+    struct Case {
+        const char* label;
+        std::function<bool()> disturb;
+        bool serverRuns;
+    };
+    const Case cases[] = {
+        {"the server starts", [] { return startTestServer(false); }, true},
+        {"the tree is filled again",
+         [this] {
+             QTest::mouseClick(form->pictureButton(u"图形按钮_刷新文件管理列表"_s), Qt::LeftButton);
+             tree()->setCurrentItem(node(u"bukkit.yml"_s));
+             return node(u"config.json"_s) && tree()->currentItem() == node(u"bukkit.yml"_s);
+         },
+         false},
+        {"the dashboard is shown and then the page again", [&] { return clickMainTab(0) && clickMainTab(3); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        standard();
+        installTestServer();
+        startOnFiles(2);
+        messages.clear();
+        bool disturbed = false;
+        gui::testing::setMessageResponder([&](const gui::MessageRequest& r) {
+            messages.append(r);
+            disturbed = c.disturb();
+            return gui::MsgResult::Yes;
+        });
+        chooseTreeMenu(u"config.json"_s, "删除此文件");
+        ASSERT_TRUE(disturbed);
+        EXPECT_EQ(messageTexts(), QStringList{u"你确定要删除文件\r\nconfig.json"_s});
+        EXPECT_EQ(balloonTexts().last(), u"提示: 文件 config.json 已成功删除"_s);
+        EXPECT_FALSE(exists(u"config.json"_s));
+        EXPECT_EQ(node(u"config.json"_s), nullptr);
+        for (const char* kept : {"bukkit.yml", "world/region/r.0.0.mca", "plugins/a.jar", "start.jar"}) {
+            EXPECT_TRUE(exists(QString::fromUtf8(kept))) << kept;
+            EXPECT_NE(node(QString::fromUtf8(kept)), nullptr) << kept;
+        }
+        EXPECT_EQ(filePage(), 2);
+        EXPECT_EQ(ServerRunning(), c.serverRuns);
+        stopTestServer();
+        app::UnloadMainWindow();
+        ReleaseGlobalObjects();
+        ASSERT_TRUE(QDir(server).removeRecursively());
+        ASSERT_TRUE(QDir().mkpath(server));
+    }
 }
 
 } // namespace

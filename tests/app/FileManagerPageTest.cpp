@@ -120,4 +120,31 @@ TEST_F(FileManagerPageTest, OtherPagesBringTheirOwnContentUpToDate)
     EXPECT_EQ(bar->sectionText(1), u"欢迎使用 Velmoor 开服器，祝您开服愉快！"_s);
 }
 
+// The dashboard's tile follows the plugin and mod folders as the lists change
+// them, and listing the folders for the dashboard leaves the view of the
+// file-manager page as the page last showed it.
+TEST_F(FileManagerPageTest, TheDashboardFollowsTheListsAndLeavesTheirViewAlone)
+{
+    standard();
+    startOnFiles(0);
+    QLabel* tile = form->label(u"透明标签_仪表盘插件模组数量"_s);
+    EXPECT_EQ(tile->text(), u"3/1 | 3/1"_s);
+    rightClick(plugins(), plugins()->topLevelItem(rowOf(plugins(), u"a.jar"_s)),
+               form->menuItem(u"插件管理"_s, u"禁用插件"_s));
+    EXPECT_TRUE(exists(u"plugins/a.jar.ban"_s));
+    EXPECT_EQ(tile->text(), u"2/2 | 3/1"_s);
+
+    QTest::mouseClick(form->widget(u"超级链接框_切换至目录结构图"_s), Qt::LeftButton);
+    ASSERT_EQ(filePage(), 2);
+    write(u"mods/later.jar"_s);
+    clickMainTab(0);
+    EXPECT_EQ(tile->text(), u"2/2 | 4/1"_s);
+    EXPECT_GE(rowOf(mods(), u"later.jar"_s), 0);
+    EXPECT_EQ(filePage(), 2);
+    EXPECT_EQ(caption(), u"文件管理 | 目录结构 [右键项管理]"_s);
+    EXPECT_TRUE(linkBold("超级链接框_切换至目录结构图"));
+    EXPECT_FALSE(linkBold("超级链接框_切换插件管理"));
+    EXPECT_FALSE(linkBold("超级链接框_切换模组管理"));
+}
+
 } // namespace

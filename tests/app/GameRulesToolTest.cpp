@@ -1,6 +1,6 @@
 // The toolbox's game-rule group through the real window, with the test server
 // receiving the commands.
-#include "app/GameRulesTool.h"
+#include "app/GameRulesPage.h"
 
 #include "support/ServerRunFixture.h"
 
@@ -39,6 +39,38 @@ protected:
     }
 
     void apply() { QTest::mouseClick(form->button(u"按钮_工具箱_应用规则"_s), Qt::LeftButton); }
+
+    // Asks to apply keepInventory on a server that is online; while the
+    // question is open the server ends (and, with crash restart, comes back
+    // online), then the answer is Yes.
+    void applyKeepInventoryWhileTheServerEnds(bool crashRestart)
+    {
+        acceptEula();
+        launch();
+        if (crashRestart)
+            switchCrashRestartOn();
+        click("按钮_开启服务器");
+        ASSERT_TRUE(waitForStatus(u"[Online]"_s)) << console().toStdString();
+        form->tab(u"选择夹_主要"_s)->setCurrentIndex(5);
+        chooseRule(u"[1.4.2] 死亡保留物品栏 : 关"_s);
+        onOff()->setCurrentIndex(0);
+
+        ServerRun* run = Globals()->serverRun.get();
+        int wentOnline = 0;
+        QObject::connect(run, &ServerRun::wentOnline, form, [&] { ++wentOnline; });
+        int asked = 0;
+        bool ended = false;
+        gui::testing::setMessageResponder([&](const gui::MessageRequest&) {
+            ++asked;
+            run->process().KillProcess();
+            ended = waitFor([&] { return !run->processRunning(); });
+            ended = ended && (crashRestart ? waitFor([&] { return wentOnline == 1; }) : waitForStatus(u"[Offline]"_s));
+            return gui::MsgResult::Yes;
+        });
+        apply();
+        ASSERT_EQ(asked, 1);
+        ASSERT_TRUE(ended) << console().toStdString();
+    }
 };
 
 TEST_F(GameRulesToolTest, ListHoldsTheRulesInOrder)
@@ -130,6 +162,31 @@ TEST_F(GameRulesToolTest, ApplyAsksAndSendsTheGameruleCommand)
     EXPECT_EQ(text.count(u"gamerule keepInventory true<--[HERE]"_s), 1);
     EXPECT_EQ(text.count(u"gamerule maxCommandChainLength 100<--[HERE]"_s), 1);
     EXPECT_EQ(text.count(u"gamerule "_s), 3);
+}
+
+// The question held open while the server ends: the rule goes to the server
+// that runs when Yes comes, and to none when none runs (a later server never
+// gets it).
+TEST_F(GameRulesToolTest, TheServerEndsWhileTheQuestionIsOpen)
+{
+    applyKeepInventoryWhileTheServerEnds(false);
+    EXPECT_FALSE(Globals()->serverRun->processRunning());
+    EXPECT_EQ(status(), u"[Offline]"_s);
+    click("按钮_开启服务器");
+    ASSERT_TRUE(waitForStatus(u"[Online]"_s)) << console().toStdString();
+    typeCommand(u"list"_s);
+    ASSERT_TRUE(waitForConsole(u"players online"_s)) << console().toStdString();
+    EXPECT_FALSE(console().contains(u"gamerule"_s)) << console().toStdString();
+}
+
+TEST_F(GameRulesToolTest, TheServerIsCrashRestartedWhileTheQuestionIsOpen)
+{
+    applyKeepInventoryWhileTheServerEnds(true);
+    EXPECT_TRUE(waitForConsole(u"gamerule keepInventory true<--[HERE]"_s)) << console().toStdString();
+    EXPECT_EQ(console().count(u"gamerule "_s), 1);
+    // Crash restart off again, so the end of the test leaves no server behind.
+    QTest::mouseClick(form->checkBox(u"选择框_崩溃重启"_s), Qt::LeftButton, {}, QPoint(6, 12));
+    EXPECT_FALSE(Globals()->serverRun->crashRestart());
 }
 
 // A heading, or no item at all, asks nothing and sends nothing.

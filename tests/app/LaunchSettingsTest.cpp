@@ -7,14 +7,17 @@
 
 #include "config/ServerPropertiesDocument.h"
 #include "core/IniFile.h"
-#include "app/StartScriptButtons.h"
+#include "app/StartScriptsPage.h"
+#include "runtime/LaunchProfile.h"
 #include "runtime/StartScripts.h"
 #include "gui/widgets/TabControl.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -201,6 +204,100 @@ TEST_F(LaunchSettingsTest, PlayerLimitBoxWritesMaxPlayers)
     EXPECT_EQ(SharedServerProperties().SetPropertyValue(u"motd"_s, u"two\nlines"_s), QString());
     EXPECT_EQ(readAll(server(u"server.properties"_s)),
               QByteArray("#Minecraft server properties\nmotd=twolines\nmax-players=50\n"));
+}
+
+// What a start needs is held apart from the controls: loaded with config.ini,
+// changed by the user's changes of the launch controls, and by nothing else.
+TEST_F(LaunchSettingsTest, TheLaunchProfileHoldsWhatTheUserSet)
+{
+    touch(server(u"paper.jar"_s));
+    writeConfig("[Window]\nFirsttime=false\n[Core]\nCoreName=paper.jar\nCoreParameter=-Da=1\nModed64=真\n"
+                "[RAM]\nMAXRAM=2048\nMINRAM=1024\nByteType=G\n[Encode]\nType=1\n");
+    gui::Form& f = start();
+    f.tab(u"选择夹_主要"_s)->setCurrentIndex(6);
+    const LaunchProfile& profile = Globals()->launchProfile;
+    const auto expect = [&](const LaunchInputs& wanted) {
+        const LaunchInputs& held = profile.inputs();
+        EXPECT_EQ(held.javaEntry, wanted.javaEntry);
+        EXPECT_EQ(held.d64, wanted.d64);
+        EXPECT_EQ(held.dfml, wanted.dfml);
+        EXPECT_EQ(held.extraParameters, wanted.extraParameters);
+        EXPECT_EQ(held.maxMemory, wanted.maxMemory);
+        EXPECT_EQ(held.minMemory, wanted.minMemory);
+        EXPECT_EQ(held.memoryUnit, wanted.memoryUnit);
+        EXPECT_EQ(held.coreIndex, wanted.coreIndex);
+        EXPECT_EQ(held.coreEntry, wanted.coreEntry);
+    };
+    LaunchInputs wanted;
+    wanted.javaEntry = u"默认使用 [JAVA] 环境"_s;
+    wanted.d64 = true;
+    wanted.extraParameters = u"-Da=1"_s;
+    wanted.maxMemory = u"2048"_s;
+    wanted.minMemory = u"1024"_s;
+    wanted.memoryUnit = u"G"_s;
+    wanted.coreIndex = 1;
+    wanted.coreEntry = u"paper.jar"_s;
+    {
+        SCOPED_TRACE("loaded");
+        expect(wanted);
+        EXPECT_TRUE(profile.gbkCommands());
+        EXPECT_FALSE(profile.usesCustomJava());
+    }
+
+    QTest::mouseClick(f.checkBox(u"选择框_dfml模式"_s), Qt::LeftButton, {}, QPoint(6, 12));
+    QLineEdit* extra = f.edit(u"编辑框_额外启动参数"_s);
+    extra->setFocus();
+    QTest::keyClick(extra, Qt::Key_End);
+    QTest::keyClicks(extra, u" -Db=2"_s);
+    QComboBox* unit = f.combo(u"组合框_内存单位"_s);
+    unit->setFocus();
+    QTest::keyClick(unit, Qt::Key_Up);
+    QComboBox* cores = f.combo(u"组合框_服务端核心列表"_s);
+    cores->setFocus();
+    QTest::keyClick(cores, Qt::Key_Up);
+    QComboBox* javas = f.combo(u"组合框_Java列表"_s);
+    javas->setFocus();
+    QTest::keyClick(javas, Qt::Key_Down);
+    QRadioButton* utf8 = f.radio(u"单选框_使用UTF8编码"_s);
+    QTest::mouseClick(utf8, Qt::LeftButton, {}, QPoint(6, utf8->height() / 2));
+    wanted.d64 = false;
+    wanted.dfml = true;
+    wanted.extraParameters = u"-Da=1 -Db=2"_s;
+    wanted.memoryUnit = u"M"_s;
+    wanted.coreIndex = 0;
+    wanted.coreEntry = u"默认使用 [Start.jar] 名称核心"_s;
+    wanted.javaEntry = jvm.filePath(u"java-17/bin/java"_s);
+    {
+        SCOPED_TRACE("changed by the user");
+        expect(wanted);
+        EXPECT_FALSE(profile.gbkCommands());
+    }
+
+    // The window's own writes into its controls are nobody's settings.
+    extra->setText(u"-Dc=3"_s);
+    f.checkBox(u"选择框_d64模式"_s)->setChecked(true);
+    f.radio(u"单选框_使用GB2312编码"_s)->setChecked(true);
+    {
+        SCOPED_TRACE("controls set from code");
+        expect(wanted);
+        EXPECT_FALSE(profile.gbkCommands());
+    }
+
+    // A Java of the user's own locks the list, and the profile to it, until cancelled.
+    const QString custom = jvm.filePath(u"mine/java"_s);
+    touch(custom, "x", true);
+    fileAnswer = {custom};
+    QTest::mouseClick(f.button(u"按钮_选择Java列表"_s), Qt::LeftButton);
+    EXPECT_EQ(profile.customJava(), custom);
+    EXPECT_EQ(profile.inputs().javaEntry, custom);
+    // Shown again, the page keeps the list locked while the file is there.
+    f.tab(u"选择夹_主要"_s)->setCurrentIndex(0);
+    f.tab(u"选择夹_主要"_s)->setCurrentIndex(6);
+    EXPECT_EQ(profile.customJava(), custom);
+    QTest::mouseClick(f.button(u"按钮_选择Java列表"_s), Qt::LeftButton);
+    EXPECT_FALSE(profile.usesCustomJava());
+    EXPECT_EQ(profile.inputs().javaEntry, jvm.filePath(u"java-17/bin/java"_s));
+    EXPECT_EQ(fileRequests.size(), 1);
 }
 
 } // namespace

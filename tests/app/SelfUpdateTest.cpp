@@ -3,6 +3,7 @@
 // beside the program and the launcher running with its window back.
 #include "app/SelfUpdate.h"
 
+#include "support/HeldQuestion.h"
 #include "support/ServerRunFixture.h"
 #include "support/StartProgramFixture.h"
 #include "support/WebWindowFixture.h"
@@ -20,6 +21,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
@@ -248,21 +250,63 @@ protected:
         testing::setUpdatePauseMs(2000);
     }
 
-    // Starts the window with an offer of `file`, served as `shape`, and clicks
-    // "下载更新" once the check has shown it.
-    void openUpdateWindow(const QByteArray& file, LocalHttpServer::Shape shape)
+    // Starts the window with an offer of `file` (with its MD5 unless another
+    // is given), served as `shape` with `status`, and clicks "下载更新" once
+    // the check has shown it.
+    void openUpdateWindow(const QByteArray& file, LocalHttpServer::Shape shape, const QByteArray& md5 = {},
+                          int status = 200)
     {
         VersionOffer offer;
         offer.download = services.url(kDownloadPath).toString().toUtf8();
-        offer.md5 = Md5Text(file).toLatin1();
+        offer.md5 = md5.isEmpty() ? Md5Text(file).toLatin1() : md5;
         services.setReply(kVersionPath, {200, offer.json()});
-        services.setReply(kDownloadPath, {200, file, shape, "application/octet-stream"});
+        services.setReply(kDownloadPath, {status, file, shape, "application/octet-stream"});
         gui::Form& f = launch();
         gui::Hyperlink* link = f[forms::kUpdateLink];
         ASSERT_TRUE(waitFor([&] { return !link->isHidden(); }));
         QTest::mousePress(link, Qt::LeftButton, {}, QPoint(2, 2));
         ASSERT_NE(UpdateWindowForm(), nullptr);
         ASSERT_TRUE(f.window()->isHidden());
+    }
+
+    // Starts the window with `offer` and a server; answers the update link
+    // once the server is online and the check has shown the link (nullptr
+    // when either does not happen).
+    gui::Hyperlink* launchWithServerOnline(const VersionOffer& offer)
+    {
+        services.setReply(kVersionPath, {200, offer.json()});
+        gui::Form& f = launch();
+        click("按钮_开启服务器");
+        if (!waitForStatus(u"[Online]"_s)) {
+            ADD_FAILURE() << console().toStdString();
+            return nullptr;
+        }
+        gui::Hyperlink* link = f[forms::kUpdateLink];
+        // The dashboard is not the page shown: the link is no longer hidden.
+        return waitFor([&] { return !link->isHidden(); }) ? link : nullptr;
+    }
+
+    // The server ends without being asked (crash restart is off).
+    void endServer()
+    {
+        Globals()->serverRun->process().KillProcess();
+        EXPECT_TRUE(waitFor([] { return !Globals()->serverRun->processRunning(); }));
+    }
+
+    // Files beside the program whose names a download gives.
+    QStringList downloads() const
+    {
+        QStringList files = QDir(programDir.path()).entryList(QDir::Files | QDir::Hidden);
+        files.removeIf([](const QString& name) { return !name.startsWith(u'['); });
+        return files;
+    }
+
+    void expectLauncherBack()
+    {
+        EXPECT_EQ(UpdateWindowForm(), nullptr);
+        EXPECT_TRUE(form->window()->isVisible());
+        EXPECT_TRUE((*form)[forms::kTrayShowItem]->isEnabled());
+        EXPECT_EQ(app::mainForm(), form);
     }
 };
 
@@ -272,13 +316,9 @@ TEST_F(SelfUpdateWhileServerRunsTest, TheUpdateIsRefusedWhileAServerRuns)
     VersionOffer offer;
     offer.download = "https://dl.quillorn.example/new";
     offer.md5 = "d41d8cd98f00b204e9800998ecf8427e";
-    services.setReply(kVersionPath, {200, offer.json()});
-    gui::Form& f = launch();
-    click("按钮_开启服务器");
-    ASSERT_TRUE(waitForStatus(u"[Online]"_s)) << console().toStdString();
-    gui::Hyperlink* link = f[forms::kUpdateLink];
-    // The dashboard is not the page shown: the link is no longer hidden.
-    ASSERT_TRUE(waitFor([&] { return !link->isHidden(); }));
+    gui::Hyperlink* link = launchWithServerOnline(offer);
+    ASSERT_NE(link, nullptr);
+    gui::Form& f = *form;
     messages.clear();
     QTest::mousePress(link, Qt::LeftButton, {}, QPoint(2, 2));
     ASSERT_EQ(messages.size(), 1);
@@ -350,6 +390,122 @@ TEST_F(SelfUpdateWhileServerRunsTest, AServerStartedDuringTheUpdateKeepsTheLaunc
     ASSERT_TRUE(waitForStatus(u"[Online]"_s)) << console().toStdString();
     click("按钮_关闭服务器");
     EXPECT_TRUE(waitForStatus(u"[Offline]"_s));
+    EXPECT_FALSE(QFile::exists(programDir.filePath(u"marker.txt"_s)));
+}
+
+// The refusal stays open while the server ends and the link is pressed again:
+// that update runs, its download arrives and is found not to match, and it
+// ends, all before the refusal is answered; the answer then changes nothing.
+TEST_F(SelfUpdateWhileServerRunsTest, TheRefusalHeldOpenWhileTheServerEndsAndAnUpdateRunsLeavesItsOutcome)
+{
+    acceptEula();
+    VersionOffer offer;
+    offer.download = services.url(kDownloadPath).toString().toUtf8();
+    offer.md5 = Md5Text("something else").toLatin1();
+    services.setReply(kDownloadPath,
+                      {200, RandomBytes(30000, 7), LocalHttpServer::Shape::Normal, "application/octet-stream"});
+    gui::Hyperlink* link = launchWithServerOnline(offer);
+    ASSERT_NE(link, nullptr);
+    messages.clear();
+    holdQuestionsOpen(messages, [&](const gui::MessageRequest&) {
+        if (messages.size() > 1)
+            return gui::MsgResult::Cancel;
+        endServer();
+        QTest::mousePress(link, Qt::LeftButton, {}, QPoint(2, 2));
+        EXPECT_NE(UpdateWindowForm(), nullptr);
+        EXPECT_TRUE(waitFor([] { return !SelfUpdateRunning(); }));
+        return gui::MsgResult::Ok;
+    });
+    QTest::mousePress(link, Qt::LeftButton, {}, QPoint(2, 2));
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_EQ(messages.first().title, u"危险操作!"_s);
+    EXPECT_EQ(messages.last().title, u"文件效验失败"_s);
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(downloads().isEmpty()) << downloads().join(u", "_s).toStdString();
+    expectLauncherBack();
+}
+
+// A failed download or a file that does not match is told while a server
+// comes up and the user presses cancel and closes the update window: the
+// update ends once, nothing downloaded is left, and the launcher is back with
+// its server.
+TEST_F(SelfUpdateWhileServerRunsTest, AnEndingToldWhileAServerStartsEndsTheUpdateOnce)
+{
+    struct Case {
+        const char* name;
+        int status;
+        QByteArray md5; // empty: the file's own
+        UpdateMessage message;
+        bool cancellable; // false: the file is being checked
+    };
+    const QByteArray file = RandomBytes(30000, 7);
+    const QByteArray other = Md5Text("something else").toLatin1();
+    const Case cases[] = {
+        {"download not found", 404, {}, OpenAddressFailedMessage(), true},
+        {"file does not match", 200, other, Md5MismatchMessage(QString::fromLatin1(other), Md5Text(file)), false},
+    };
+    acceptEula();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        opened.clear();
+        holdQuestionsOpen(messages, [&](const gui::MessageRequest&) {
+            EXPECT_TRUE(StartServer());
+            EXPECT_TRUE(waitFor([&] { return status() == u"[Online]"_s; })) << console().toStdString();
+            gui::Form* w = UpdateWindowForm();
+            EXPECT_NE(w, nullptr);
+            if (!w)
+                return gui::MsgResult::Ok;
+            QTest::mouseClick((*w)[forms::kCancelUpdateButton], Qt::LeftButton);
+            if (UpdateWindowForm())
+                w->window()->close();
+            EXPECT_EQ(SelfUpdateRunning(), !c.cancellable);
+            EXPECT_EQ(form->window()->isVisible(), c.cancellable);
+            // The box's own loop goes on: an ended update's window goes
+            // before the message is answered.
+            if (c.cancellable) {
+                const QPointer<gui::Form> ended(w);
+                EXPECT_TRUE(waitFor([&] { return ended.isNull(); }));
+            }
+            return gui::MsgResult::Ok;
+        });
+        openUpdateWindow(file, LocalHttpServer::Shape::Normal, c.md5, c.status);
+        ASSERT_TRUE(waitFor([] { return !SelfUpdateRunning(); }));
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_EQ(messages.first().text, c.message.text);
+        EXPECT_EQ(messages.first().title, c.message.title);
+        EXPECT_EQ(opened.size(), c.status == 200 ? 1 : 0);
+        EXPECT_TRUE(downloads().isEmpty()) << downloads().join(u", "_s).toStdString();
+        expectLauncherBack();
+        EXPECT_EQ(status(), u"[Online]"_s);
+        EXPECT_TRUE(ServerProcessRunning());
+        endServer();
+        app::UnloadMainWindow();
+        ReleaseGlobalObjects();
+    }
+}
+
+// The new version is not started while a server runs, and the message saying
+// so stays open while the server ends: nothing is started behind the user's
+// back afterwards, the checked file stays and the launcher comes back.
+TEST_F(SelfUpdateWhileServerRunsTest, TheNewVersionStaysUnstartedWhenTheServerEndsWhileThatIsTold)
+{
+    acceptEula();
+    const QByteArray program = "#!/bin/sh\necho started > \"$(dirname \"$0\")/marker.txt\"\n";
+    holdQuestionsOpen(messages, [&](const gui::MessageRequest&) {
+        endServer();
+        return gui::MsgResult::Ok;
+    });
+    openUpdateWindow(program, LocalHttpServer::Shape::Normal);
+    ASSERT_TRUE(StartServer());
+    ASSERT_TRUE(waitFor([] { return !SelfUpdateRunning(); }));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.first().text.contains(u"服务器正在运行"_s)) << messages.first().text.toStdString();
+    EXPECT_FALSE(ServerProcessRunning());
+    const QString target = programDir.filePath(u"[1.1.3.1000]unit_tests"_s);
+    EXPECT_TRUE(QFileInfo(target).isExecutable());
+    EXPECT_EQ(downloads(), QStringList{u"[1.1.3.1000]unit_tests"_s});
+    expectLauncherBack();
     EXPECT_FALSE(QFile::exists(programDir.filePath(u"marker.txt"_s)));
 }
 

@@ -158,6 +158,29 @@ TEST_F(ServerIconControlsTest, DeleteAsksAndIsRefusedWhileOnline)
     expectNoIcon();
 }
 
+// The server goes online while the question is open: the answer comes too
+// late to delete the icon of a server that is up.
+TEST_F(ServerIconControlsTest, DeleteQuestionAnsweredAfterTheServerWentOnline)
+{
+    const QByteArray icon = picture(64, 64);
+    write(u"server-icon.png"_s, icon);
+    installTestServer();
+    startOnProperties();
+    bool online = false;
+    gui::testing::setMessageResponder([&](const gui::MessageRequest& r) {
+        messages.append(r);
+        online = startTestServer(true);
+        return gui::MsgResult::Yes;
+    });
+    click(deleteButton());
+    ASSERT_TRUE(online);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0].text, u"确定删除当前服务器图标?"_s);
+    EXPECT_EQ(balloonTexts().last(), u"提示: 请在关闭服务端状态下删除"_s);
+    EXPECT_EQ(balloons().last().kind, 2);
+    expectIcon(icon);
+}
+
 TEST_F(ServerIconControlsTest, IconRemovedByHandIsReportedAndNoLongerShown)
 {
     write(u"server-icon.png"_s, picture(64, 64));

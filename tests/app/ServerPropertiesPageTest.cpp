@@ -450,7 +450,9 @@ TEST_F(ServerPropertiesPageTest, FileWithoutReadPermissionIsNeverSavedOver)
 // stay as they are; a change only adds its own line after them.
 TEST_F(ServerPropertiesPageTest, ForeignFileKeepsItsBytes)
 {
-    QByteArray foreign("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 20);
+    // A picture's header, its zeros included, with the literal's end.
+    const char header[] = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe";
+    QByteArray foreign(header, sizeof header);
     writeProperties(foreign);
     open();
     EXPECT_EQ(edit("编辑框_服务器端口")->text(), QString());

@@ -12,7 +12,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class ServerRunTest : public ServerRunFixture {};
+class ServerRunTest : public ServerRunFixture {
+protected:
+    void clickRadio(QRadioButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2)); }
+};
 
 TEST_F(ServerRunTest, StartHelpStop)
 {
@@ -229,12 +232,12 @@ TEST_F(ServerRunTest, CommandBytesFollowTheEncodingButtons)
     ASSERT_TRUE(waitForStatus(u"[Online]"_s));
     typeCommand(u"你好"_s);
     EXPECT_TRUE(waitForConsole(u"ECHO-HEX: e4bda0e5a5bd0d0a"_s)) << console().toStdString();
-    f.radio(u"单选框_使用GB2312编码"_s)->setChecked(true);
+    clickRadio(f.radio(u"单选框_使用GB2312编码"_s));
     typeCommand(u"你好"_s);
     EXPECT_TRUE(waitForConsole(u"ECHO-HEX: c4e3bac30d0a"_s)) << console().toStdString();
 
     // A quick-command word goes in front; the history keeps the typed text.
-    f.radio(u"单选框_使用UTF8编码"_s)->setChecked(true);
+    clickRadio(f.radio(u"单选框_使用UTF8编码"_s));
     QComboBox* quick = f.combo(u"组合框_快捷命令"_s);
     quick->setCurrentIndex(quick->findText(u"gamemode"_s));
     typeCommand(u"creative Steve"_s);

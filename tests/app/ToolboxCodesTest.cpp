@@ -1,7 +1,7 @@
 // The toolbox page's style codes and text converter, used through the window as
 // the user uses them; the clipboard is read back through the run-time.
-#include "app/StyleCodeTool.h"
-#include "app/TextConverterTool.h"
+#include "app/StyleCodePage.h"
+#include "app/TextConverterPage.h"
 
 #include "support/Accessibility.h"
 #include "support/MainWindowFixture.h"

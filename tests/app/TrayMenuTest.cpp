@@ -157,7 +157,7 @@ TEST_F(TrayMenuTest, ARunsStatesReachTheDockOnTheSessionBus)
     ASSERT_TRUE(waitForStatus(u"[Offline]"_s)) << console().toStdString();
     EXPECT_EQ(attention.count(), 0);
 
-    f.edit(u"编辑框_额外启动参数"_s)->setText(u"-Dtest.port=taken"_s);
+    setExtraParameters(u"-Dtest.port=taken"_s);
     click("按钮_开启服务器");
     ASSERT_TRUE(waitFor([&] { return !ServerProcessRunning() && status() == u"[Offline]"_s; }))
         << console().toStdString();

@@ -2,6 +2,7 @@
 // greeting, the balloon and the dashboard for each outcome, and the log box.
 #include "app/UpdateCheck.h"
 
+#include "support/HeldQuestion.h"
 #include "support/NestedJson.h"
 #include "support/WebWindowFixture.h"
 
@@ -214,6 +215,63 @@ TEST_F(UpdateCheckTest, TheLogBoxShowsOnlyCategoriesWithLinesInTheirOrder)
         EXPECT_EQ(messages.first().owner, form->window());
         EXPECT_EQ(messages.first().text, u"本地版本:1.1.2.1004\r\n最新版本:1.1.3\r\n\r\n"_s + c.log
                                              + u"[校验]\r\nMD5:0123456789abcdef0123456789abcdef\r\n\r\nHave fun!"_s);
+        app::UnloadMainWindow();
+        ReleaseGlobalObjects();
+    }
+}
+
+// The update-log box stays open while a second check answers: the box shows
+// the log it was opened with, and afterwards the dashboard and UpdateInfo()
+// hold what the second check found; a second check that fails takes away
+// nothing the first one offered.
+TEST_F(UpdateCheckTest, ASecondCheckThatEndsWhileTheLogBoxIsOpenLeavesASoundDashboard)
+{
+    struct Case {
+        const char* name;
+        int status;
+        QByteArray version;
+        Dashboard after;
+        QString latest; // UpdateInfo().LatestVersion afterwards
+    };
+    const Case cases[] = {
+        {"another new version", 200, "1.1.4", {true, true, false, u"暂无更新"_s}, u"1.1.4"_s},
+        {"our own version", 200, "1.1.2.1004", {false, false, true, u"暂无更新"_s}, u"1.1.2.1004"_s},
+        {"no usable reply", 500, "1.1.4", {true, true, false, u"链接Quillorn中枢矩阵失败"_s}, u"1.1.3"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reply(kVersionPath, versionReply("1.1.3"));
+        checkAnswered();
+        messages.clear();
+        holdQuestionsOpen(messages, [&](const gui::MessageRequest&) {
+            reply(kVersionPath, versionReply(c.version), c.status);
+            CheckForUpdate();
+            EXPECT_TRUE(waitForBalloons(2));
+            return gui::MsgResult::Ok;
+        });
+        click((*form)[forms::kUpdateLogButton]);
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages.first().text.startsWith(u"本地版本:1.1.2.1004\r\n最新版本:1.1.3\r\n"_s))
+            << messages.first().text.toStdString();
+        ASSERT_EQ(balloons().size(), 2);
+        EXPECT_EQ(balloons().last().kind, c.status == 200 ? 0 : 3);
+        const Dashboard d = dashboard();
+        EXPECT_EQ(d.link, c.after.link);
+        EXPECT_EQ(d.logButton, c.after.logButton);
+        EXPECT_EQ(d.versionLabel, c.after.versionLabel);
+        EXPECT_EQ(d.versionCaption, c.after.versionCaption);
+        EXPECT_EQ(UpdateInfo().LatestVersion, c.latest);
+        if (c.after.logButton) {
+            // The button shows what UpdateInfo() holds now.
+            gui::testing::setMessageResponder([&](const gui::MessageRequest& r) {
+                messages.append(r);
+                return gui::MsgResult::Ok;
+            });
+            click((*form)[forms::kUpdateLogButton]);
+            ASSERT_EQ(messages.size(), 2);
+            EXPECT_TRUE(messages.last().text.startsWith(u"本地版本:1.1.2.1004\r\n最新版本:"_s + c.latest + u"\r\n"_s))
+                << messages.last().text.toStdString();
+        }
         app::UnloadMainWindow();
         ReleaseGlobalObjects();
     }

@@ -40,4 +40,33 @@ TEST_F(WindowGuardsTest, AServerLeftRunningAfterThePortMessageKeepsTheLauncherOp
     EXPECT_TRUE(messages.isEmpty());
 }
 
+// The warning held open while the server ends: the close it answered stays
+// refused, and the next close, with no server left, closes without a word.
+TEST_F(WindowGuardsTest, TheServerEndsWhileTheCloseWarningIsOpen)
+{
+    acceptEula();
+    gui::Form& f = launch();
+    click("按钮_开启服务器");
+    ASSERT_TRUE(waitForStatus(u"[Online]"_s)) << console().toStdString();
+
+    ServerRun* run = Globals()->serverRun.get();
+    QStringList titles;
+    bool ended = false;
+    gui::testing::setMessageResponder([&](const gui::MessageRequest& r) {
+        titles.append(r.title);
+        run->process().KillProcess();
+        ended = waitForStatus(u"[Offline]"_s);
+        return gui::MsgResult::Ok;
+    });
+    f.window()->close();
+    ASSERT_TRUE(ended) << console().toStdString();
+    EXPECT_EQ(titles, QStringList{u"危险操作!"_s});
+    EXPECT_TRUE(f.window()->isVisible());
+    EXPECT_FALSE(run->processRunning());
+
+    f.window()->close();
+    EXPECT_FALSE(f.window()->isVisible());
+    EXPECT_EQ(titles.size(), 1);
+}
+
 } // namespace

@@ -45,4 +45,22 @@ TEST(LaunchProfileTest, TellsEachRealChangeAndBuildsTheStartFromWhatItHolds)
     EXPECT_EQ(profile.command([](const QString&) { return false; }).program, u"java"_s);
 }
 
+TEST(LaunchProfileTest, AChangeOfSomeInputsKeepsTheOthers)
+{
+    LaunchProfile profile;
+    LaunchInputs inputs;
+    inputs.maxMemory = u"4"_s;
+    inputs.memoryUnit = u"G"_s;
+    profile.setInputs(inputs);
+    QSignalSpy changed(&profile, &LaunchProfile::changed);
+
+    profile.changeInputs([](LaunchInputs& in) { in.minMemory = u"2"_s; });
+    EXPECT_EQ(profile.inputs().minMemory, u"2"_s);
+    EXPECT_EQ(profile.inputs().maxMemory, u"4"_s);
+    EXPECT_EQ(profile.inputs().memoryUnit, u"G"_s);
+    // Setting what is there already is no change.
+    profile.changeInputs([](LaunchInputs& in) { in.memoryUnit = u"G"_s; });
+    EXPECT_EQ(changed.count(), 1);
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include "core/ProgramFolder.h"
 #include "runtime/QtPrinters.h"
 #include "runtime/support/OrphanedServer.h"
+#include "runtime/support/TestServerFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -21,21 +22,12 @@ using Kind = FolderLockResult::Kind;
 
 namespace {
 
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
-
 class ProgramFolderLockTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        testing::setProgramFolder(dir.path());
-        ASSERT_TRUE(QDir().mkpath(ServerFolder()));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(TEST_SERVER_JAR), ServerFolder() + u"start.jar"_s));
-        ASSERT_TRUE(writeFile(ServerFolder() + u"eula.txt"_s, "eula=true\n"));
+        ASSERT_TRUE(UseTestServerFolder(dir.path()));
     }
     void TearDown() override
     {
@@ -143,7 +135,7 @@ TEST_F(ProgramFolderLockTest, WhatCannotBeJudgedHereNamesItsFile)
         if (c.content.isEmpty())
             ASSERT_TRUE(QDir().mkpath(path));
         else
-            ASSERT_TRUE(writeFile(path, c.content));
+            ASSERT_TRUE(WriteTestFile(path, c.content));
         const FolderLockResult result = LockProgramFolder();
         EXPECT_EQ(result.kind, c.kind);
         EXPECT_EQ(result.file, c.named);

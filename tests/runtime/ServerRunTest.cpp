@@ -174,4 +174,32 @@ TEST_F(ServerRunEndTest, OnlyTheUsersStopsSwitchCrashRestartOff)
     EXPECT_EQ(run.crashRestartCount(), 1);
 }
 
+// A stop asked for while the new run of a restart is coming up is the user's
+// own end of it: once the restart is over, crash restart is not back for it.
+TEST_F(ServerRunEndTest, AStopAskedForDuringARestartIsNoCrash)
+{
+    run.setCrashRestart(true);
+    ASSERT_TRUE(start({}));
+    ASSERT_TRUE(waitFor([&] { return run.online(); }));
+    ASSERT_TRUE(run.beginRestart());
+    run.writeLine("stop");
+    ASSERT_TRUE(waitFor([&] { return ends == 1; }));
+    ASSERT_EQ(run.phase(), ServerRun::Phase::Restarting);
+    ASSERT_FALSE(run.online());
+
+    run.prepareStop();
+    ASSERT_TRUE(waitFor([&] { return run.online(); }));
+    run.tickRestart();
+    EXPECT_FALSE(run.restartUnderWay());
+    EXPECT_FALSE(run.crashRestart());
+
+    std::optional<ServerRun::AfterEnd> decided;
+    QObject::disconnect(&run, &ServerRun::ended, nullptr, nullptr);
+    QObject::connect(&run, &ServerRun::ended, [&] { decided = run.afterEnd(); });
+    run.writeLine("stop");
+    ASSERT_TRUE(waitFor([&] { return decided.has_value(); }));
+    EXPECT_EQ(*decided, ServerRun::AfterEnd::Nothing);
+    EXPECT_EQ(run.crashRestartCount(), 0);
+}
+
 } // namespace

@@ -5,10 +5,11 @@
 #include "support/ScopedEnvironment.h"
 
 #include "app/GlobalObjects.h"
+#include "app/ServerStart.h"
 #include "gui/TrayIcon.h"
 #include "gui/widgets/ListView.h"
 #include "gui/widgets/TabControl.h"
-#include "app/GlobalObjects.h"
+#include "runtime/ServerProcess.h"
 #include "runtime/ServerRun.h"
 
 #include <QAction>
@@ -32,7 +33,35 @@ protected:
     }
     void TearDown() override
     {
+        // A test server that a test started ends with the test.
+        stopTestServer();
         MainWindowFixture::TearDown();
+    }
+
+    static constexpr int kServerDeadlineMs = 20000;
+
+    // The test server as the default core (server/start.jar), its EULA accepted.
+    void installTestServer()
+    {
+        ASSERT_TRUE(QFile::copy(QStringLiteral(TEST_SERVER_JAR), path(QStringLiteral("start.jar"))));
+        write(QStringLiteral("eula.txt"), "eula=true\n");
+    }
+    // Starts the test server as 开启服务器 does and waits until it runs, or
+    // with `untilOnline` until it said it is up.
+    static bool startTestServer(bool untilOnline)
+    {
+        if (!StartServer())
+            return false;
+        return QTest::qWaitFor([untilOnline] { return untilOnline ? ServerOnline() : ServerRunning(); },
+                               kServerDeadlineMs);
+    }
+    // Kills the test server if it runs and waits for its end.
+    static void stopTestServer()
+    {
+        if (GlobalObjects* g = Globals(); g && g->serverRun && g->serverRun->processRunning()) {
+            g->serverRun->process().KillProcess();
+            EXPECT_TRUE(QTest::qWaitFor([g] { return !g->serverRun->processRunning(); }, kServerDeadlineMs));
+        }
     }
 
     // What the run reports to the window, without a server.

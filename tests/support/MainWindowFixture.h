@@ -19,6 +19,13 @@
 #include <QMenu>
 #include <QTemporaryDir>
 
+// The web services of the program-wide objects; nullptr outside their lifetime.
+inline WebServices* Web()
+{
+    GlobalObjects* g = Globals();
+    return g ? g->web.get() : nullptr;
+}
+
 // A fresh program folder and a fresh main window per test: config.ini as the
 // test writes it, and one stand-in for the system that ends with the test:
 // message boxes answered by `answer` (and recorded), menus, file dialogs and

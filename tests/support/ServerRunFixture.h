@@ -55,11 +55,20 @@ protected:
     gui::Form& launch(const QString& extra = {})
     {
         gui::Form& f = start();
-        f.edit(QStringLiteral("编辑框_额外启动参数"))->setText(extra);
+        setExtraParameters(extra);
         f.tab(QStringLiteral("选择夹_主要"))->setCurrentIndex(1);
         f.window()->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(f.window()));
         return f;
+    }
+
+    // Replaces the extra start parameters as the user's edit does.
+    void setExtraParameters(const QString& text)
+    {
+        QLineEdit* box = form->edit(QStringLiteral("编辑框_额外启动参数"));
+        box->selectAll();
+        box->insert(text);
+        ASSERT_EQ(box->text(), text);
     }
 
     void click(const char* button)

@@ -1,4 +1,4 @@
-#include "app/GameRulesTool.h"
+#include "app/GameRulesPage.h"
 
 #include "app/ServerCommands.h"
 #include "config/GameRules.h"
@@ -13,19 +13,33 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+GameRulesPage::GameRulesPage(gui::EventRegistry& r)
+{
+    r.on(forms::kGameRuleList, gui::ev::Changed, [this] { showValueControl(); });
+    r.on(forms::kApplyGameRuleButton, gui::ev::Click, [this] { applyRule(); });
+}
+
+void GameRulesPage::attach(gui::Form& form)
+{
+    form_ = &form;
+}
+
 namespace {
 
 // The selected item's text; empty when nothing is selected.
-QString chosenItem(gui::Form& f)
+QString chosenItem(const gui::Form& f)
 {
-    QComboBox* list = f[forms::kGameRuleList];
+    const QComboBox* list = f[forms::kGameRuleList];
     return list->currentIndex() < 0 ? QString() : list->currentText();
 }
 
 } // namespace
 
-void OnGameRuleChosen(gui::Form& f)
+void GameRulesPage::showValueControl()
 {
+    if (!form_)
+        return;
+    gui::Form& f = *form_;
     const GameRuleItem item = GameRuleForItem(chosenItem(f));
     const bool number = item.kind == GameRuleKind::Number;
     QLineEdit* numberBox = f[forms::kGameRuleNumberEdit];
@@ -35,8 +49,14 @@ void OnGameRuleChosen(gui::Form& f)
     f[forms::kGameRuleSwitch]->setVisible(!number);
 }
 
-void ApplyGameRule(gui::Form& f)
+void GameRulesPage::applyRule()
 {
+    if (!form_)
+        return;
+    gui::Form& f = *form_;
+    // The command is made before the question, so Yes sends what the question
+    // named, whatever changed while it was open. Like every command it goes to
+    // the server running when it is sent, and is lost when none runs.
     const std::optional<GameRuleApplication> rule = PrepareGameRule(
         chosenItem(f), f[forms::kGameRuleSwitch]->currentIndex(), f[forms::kGameRuleNumberEdit]->text());
     if (!rule)
@@ -45,10 +65,4 @@ void ApplyGameRule(gui::Form& f)
         {f.window(), rule->question, kGameRuleQuestionTitle, gui::MsgButtons::YesNo, gui::MsgIcon::Warning});
     if (answer == gui::MsgResult::Yes)
         SendServerCommand(rule->command);
-}
-
-void InstallGameRuleHandlers(gui::EventRegistry& r)
-{
-    r.on(forms::kGameRuleList, gui::ev::Changed, [](gui::Form& f) { OnGameRuleChosen(f); });
-    r.on(forms::kApplyGameRuleButton, gui::ev::Click, [](gui::Form& f) { ApplyGameRule(f); });
 }
