@@ -12,14 +12,15 @@ namespace gui::testing {
 
 // The system for tests: made, it is installed over the services in use; ended,
 // it is removed, so one object answers whatever a test asks of the system and
-// nothing of it outlives the test. A kind of request goes to its answer below
-// when one is set, and on to the services it was installed over when not.
+// nothing of it outlives the test. Each kind of request is answered as the
+// member for it below says, or passed on to the services the stand-in was
+// installed over while that member is unset.
 class SystemStandIn final : public SystemServices {
 public:
     SystemStandIn();
     ~SystemStandIn() override;
 
-    // The stand-in in use; nullptr when the services in use are none.
+    // The stand-in in use; nullptr when the services in use are not one.
     static SystemStandIn* current();
 
     std::function<MsgResult(const MessageRequest&)> messageResponder;
