@@ -21,6 +21,7 @@
 #include "app/GlobalObjects.h"
 #include "gui/Form.h"
 #include "gui/Interaction.h"
+#include "gui/SystemStandIn.h"
 #include "gui/widgets/LogView.h"
 #include "runtime/ConsoleLines.h"
 #include "runtime/ConsolePipeline.h"
@@ -407,7 +408,8 @@ int main(int argc, char** argv)
     if (config.open(QIODevice::WriteOnly))
         config.write("[Window]\r\nFirsttime=false\r\n");
     config.close();
-    gui::testing::setMessageResponder([](const gui::MessageRequest&) { return gui::MsgResult::Cancel; });
+    gui::testing::SystemStandIn system;
+    system.messageResponder = [](const gui::MessageRequest&) { return gui::MsgResult::Cancel; };
     // The window's start-up asks the web services: here a loopback port that
     // nobody serves, so nothing leaves the machine.
     qputenv(kServiceBaseVariable, "http://127.0.0.1:9");

@@ -8,7 +8,7 @@ namespace {
 AddressTilePage* Page()
 {
     MainWindowPages* pages = app::pages();
-    return pages ? pages->addressTile.get() : nullptr;
+    return pages ? pages->addressTile : nullptr;
 }
 
 } // namespace

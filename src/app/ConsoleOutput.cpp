@@ -11,7 +11,7 @@ namespace {
 ConsolePage* consolePage()
 {
     MainWindowPages* pages = app::pages();
-    return pages ? pages->console.get() : nullptr;
+    return pages ? pages->console : nullptr;
 }
 } // namespace
 

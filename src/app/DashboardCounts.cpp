@@ -1,7 +1,7 @@
 #include "app/DashboardCounts.h"
+#include "app/AppContext.h"
 
 #include "app/DashboardTiles.h"
-#include "app/Launcher.h"
 #include "app/MainWindowPages.h"
 #include "gui/Form.h"
 #include "app/Notices.h"

@@ -1,8 +1,8 @@
 #include "app/DirectoryTree.h"
+#include "app/AppContext.h"
 
 #include "app/Balloon.h"
 #include "app/FileManagerView.h"
-#include "app/Launcher.h"
 #include "app/UserMessages.h"
 #include "core/ProgramFolder.h"
 #include "desktop/BalloonIcon.h"
@@ -41,20 +41,25 @@ QPixmap treePicture(int index)
     return QPixmap::fromImage(gui::loadPicture(QString::fromUtf8(forms::kDirectoryTreePictures[index])));
 }
 
+QIcon makeNodeIcon(const TreeNode& node)
+{
+    QIcon icon;
+    icon.addPixmap(treePicture(node.picture), QIcon::Normal);
+    icon.addPixmap(treePicture(node.selectedPicture), QIcon::Selected);
+    return icon;
+}
+
 // The icon of a node from the tree's image list: its picture, and its selected
-// picture while it is selected. Made once per pair and kept for the program's
-// life (never destroyed after the application object).
+// picture while it is selected. Made once per pair and kept with the context.
 QIcon nodeIcon(const TreeNode& node)
 {
-    static auto* icons = new QHash<std::pair<int, int>, QIcon>;
+    AppContext* c = app::context();
+    if (!c)
+        return makeNodeIcon(node);
     const std::pair<int, int> key(node.picture, node.selectedPicture);
-    auto it = icons->find(key);
-    if (it == icons->end()) {
-        QIcon icon;
-        icon.addPixmap(treePicture(node.picture), QIcon::Normal);
-        icon.addPixmap(treePicture(node.selectedPicture), QIcon::Selected);
-        it = icons->insert(key, icon);
-    }
+    auto it = c->treeIcons.find(key);
+    if (it == c->treeIcons.end())
+        it = c->treeIcons.insert(key, makeNodeIcon(node));
     return *it;
 }
 

@@ -1,4 +1,5 @@
 #include "app/FileManagerPage.h"
+#include "app/AppContext.h"
 
 #include "app/AboutPage.h"
 #include "app/DashboardCounts.h"
@@ -8,7 +9,6 @@
 #include "app/Notices.h"
 #include "app/PluginManager.h"
 #include "files/ModuleList.h"
-#include "app/Launcher.h"
 #include "forms/MainWindowUnits.h"
 #include "gui/EventRegistry.h"
 #include "gui/UnitEvent.h"

@@ -1,7 +1,7 @@
 #include "app/FolderLockChecks.h"
+#include "app/AppContext.h"
 
 #include "app/Balloon.h"
-#include "app/Launcher.h"
 #include "app/RunControls.h"
 #include "gui/Form.h"
 #include "gui/Interaction.h"

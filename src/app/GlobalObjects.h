@@ -1,58 +1,17 @@
 #pragma once
 
-#include "files/ModuleFolderModel.h"
-#include "runtime/CommandHistory.h"
-#include "runtime/ConsoleColouring.h"
-#include "runtime/LaunchProfile.h"
-#include "runtime/PlayerRoster.h"
-#include "runtime/TaskSchedule.h"
+#include "app/AppContext.h"
 
-#include "core/ProgramFolder.h"
+// Building the program's context, and the names the tests use for it.
+using GlobalObjects = AppContext;
 
-#include <memory>
-
-class ListViewColours;
-class RunController;
-class ServerRun;
-class TaskbarButton;
-class TrayIcon;
-struct WebServices;
-
-// The program-wide objects, built before any window exists and released once
-// when the program ends. Nothing program-wide lives anywhere else, so
-// ReleaseGlobalObjects followed by BuildGlobalObjects is a fresh start.
-struct GlobalObjects {
-    // Built in this order, released in this order.
-    std::unique_ptr<TrayIcon> trayIcon;
-    std::unique_ptr<ServerRun> serverRun;
-    std::unique_ptr<RunController> runController;
-    std::unique_ptr<TaskbarButton> taskbarButton;
-    std::unique_ptr<ListViewColours> modListColours;
-    std::unique_ptr<ListViewColours> pluginListColours;
-    std::unique_ptr<WebServices> web;
-
-    // What the program remembers, shown by the pages and kept apart from them.
-    TaskSchedule tasks;
-    PlayerRoster players;
-    ModuleFolderModel plugins{::kPluginList, &ServerFolder};
-    ModuleFolderModel mods{::kModList, &ServerFolder};
-    LaunchProfile launchProfile;
-
-    // What the user sent to the server, for Up and Down in the input box.
-    CommandHistoryWalk commandHistory;
-    // The console's styles: rebuilt when colouring is switched, not per read.
-    ConsoleStyle consoleStyle{QStringLiteral(u"宋体"), 9, 0xFF000000u};
-    ConsoleKeywordTable keywordStyles;
-};
-
-// The objects while the program runs; nullptr before BuildGlobalObjects and
-// after ReleaseGlobalObjects.
+// The context; nullptr before BuildGlobalObjects and after ReleaseGlobalObjects.
 GlobalObjects* Globals();
 
-// Builds the objects afresh (releasing any built before).
+// Builds the context afresh (releasing one built before) and binds its run.
 void BuildGlobalObjects();
-// The exit routine: releases the objects in their order. A running server is
-// not stopped here.
+// The exit routine: releases the context's objects in their order. A running
+// server is not stopped here.
 void ReleaseGlobalObjects();
 
 // Back to the state before start-up, in one call for tests: the main window

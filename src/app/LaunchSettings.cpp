@@ -1,10 +1,9 @@
 #include "app/LaunchSettings.h"
+#include "app/AppContext.h"
 
 #include "runtime/LaunchCommand.h"
 
-#include "app/GlobalObjects.h"
 #include "app/ServerPropertiesPage.h"
-#include "app/Launcher.h"
 #include "core/FileSaving.h"
 #include "core/ProgramFolder.h"
 #include "core/RegularFile.h"
@@ -76,7 +75,7 @@ bool copyReplacing(const QString& source, const QString& target)
 
 LaunchProfile* CurrentLaunchProfile()
 {
-    GlobalObjects* g = Globals();
+    AppContext* g = app::context();
     return g ? &g->launchProfile : nullptr;
 }
 

@@ -1,17 +1,18 @@
 #pragma once
 
+#include "app/AppContext.h"
+
 namespace gui {
 class EventRegistry;
 class Form;
 } // namespace gui
 
-// The program's windows and its one handler registry. Handlers of every part of
-// the program reach the main window's units through mainForm().
+// Loading and unloading the main window, which lives in the program's context
+// (AppContext) with its registry and pages.
 namespace app {
 
+// The main window's handler registry, while the window is loaded.
 gui::EventRegistry& registry();
-// The main window; nullptr before it is loaded and after it is gone.
-gui::Form* mainForm();
 
 // Builds the main window from its definition with every handler bound, shows it
 // and fires its "created" event. Returns the window's form.

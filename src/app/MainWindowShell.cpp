@@ -1,14 +1,13 @@
 #include "app/MainWindowShell.h"
+#include "app/AppContext.h"
 
 #include "app/DashboardCounts.h"
-#include "app/Launcher.h"
 #include "app/ServerIconControls.h"
 #include "app/Settings.h"
 #include "app/StatusLine.h"
 #include "gui/ShellOpen.h"
 #include "app/WindowTitles.h"
 #include "app/ServerPropertiesPage.h"
-#include "app/GlobalObjects.h"
 #include "gui/ListViewColours.h"
 #include "desktop/TaskbarButton.h"
 #include "gui/TrayIcon.h"
@@ -126,7 +125,7 @@ void fixWindowSize(QWidget* w)
     SetWindowSizeLimits(w, w->width(), w->height(), w->width(), w->height());
 }
 
-void addTrayIcon(GlobalObjects* g, QWidget* w)
+void addTrayIcon(AppContext* g, QWidget* w)
 {
     if (!g || !g->trayIcon)
         return;
@@ -150,7 +149,7 @@ void addTrayIcon(GlobalObjects* g, QWidget* w)
 // Without a session bus docks are not told the progress, and the window has
 // no thumbnail buttons on any desktop here; the rest of the start-up runs
 // whatever the answers.
-void hookTaskbarButton(GlobalObjects* g, QWidget* w)
+void hookTaskbarButton(AppContext* g, QWidget* w)
 {
     if (!g || !g->taskbarButton)
         return;
@@ -168,7 +167,7 @@ void applyListStyles(gui::Form& f)
 }
 
 // The cell colours of the plugin and mod lists.
-void bindListCellColours(GlobalObjects* g, gui::Form& f, QWidget* w)
+void bindListCellColours(AppContext* g, gui::Form& f, QWidget* w)
 {
     if (!g || !g->pluginListColours || !g->modListColours)
         return;
@@ -178,7 +177,7 @@ void bindListCellColours(GlobalObjects* g, gui::Form& f, QWidget* w)
     g->modListColours->HookListView();
 }
 
-void buildConsoleStyles(GlobalObjects* g, gui::Form& f)
+void buildConsoleStyles(AppContext* g, gui::Form& f)
 {
     if (g)
         g->consoleStyle = BuildConsoleDefaultStyle();
@@ -215,7 +214,7 @@ void requestUpdateAndNotices()
 void HandleMainWindowCreated()
 {
     gui::Form& f = form();
-    GlobalObjects* g = Globals();
+    AppContext* g = app::context();
     QWidget* w = f.window();
     setOwnVersion();
     fixWindowSize(w);
@@ -240,7 +239,7 @@ void HideToTrayOnMinimise()
     QWidget* w = f->window();
     if (UndoMinimiseAfterShow(w))
         return;
-    GlobalObjects* g = Globals();
+    AppContext* g = app::context();
     const bool trayShown = g && g->trayIcon && g->trayIcon->isShown();
     // Only with an icon to come back through: without a notification area the
     // window stays minimised on the taskbar.

@@ -8,7 +8,7 @@ namespace {
 NoticesPage* Page()
 {
     MainWindowPages* pages = app::pages();
-    return pages ? pages->notices.get() : nullptr;
+    return pages ? pages->notices : nullptr;
 }
 
 } // namespace

@@ -1,8 +1,7 @@
 #include "app/RunControls.h"
+#include "app/AppContext.h"
 
 #include "app/Balloon.h"
-#include "app/GlobalObjects.h"
-#include "app/Launcher.h"
 #include "app/StatusLine.h"
 #include "forms/MainWindowUnits.h"
 #include "gui/Colour.h"
@@ -70,7 +69,7 @@ void ShowBalloonAndStatus(const QString& title, const QString& text, BalloonIcon
 {
     ShowBalloon(title, text, icon, 0);
     // Where the desktop shows no balloon the status bar has it already.
-    GlobalObjects* g = Globals();
+    AppContext* g = app::context();
     if (g && g->trayIcon && g->trayIcon->isAdded() && !g->trayIcon->showsBalloons())
         return;
     if (icon == BalloonWarning || icon == BalloonError)
@@ -81,6 +80,6 @@ void ShowBalloonAndStatus(const QString& title, const QString& text, BalloonIcon
 
 bool SetTaskbarProgressState(TaskbarState state)
 {
-    GlobalObjects* g = Globals();
+    AppContext* g = app::context();
     return g && g->taskbarButton && g->taskbarButton->SetProgressState(static_cast<TaskbarState>(state));
 }

@@ -8,7 +8,7 @@ namespace {
 SelfUpdatePage* Page()
 {
     MainWindowPages* pages = app::pages();
-    return pages ? pages->selfUpdate.get() : nullptr;
+    return pages ? pages->selfUpdate : nullptr;
 }
 
 } // namespace

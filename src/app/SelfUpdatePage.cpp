@@ -1,4 +1,5 @@
 #include "app/SelfUpdatePage.h"
+#include "app/TestSettings.h"
 
 #include "app/TrayMenu.h"
 #include "app/WindowGuards.h"
@@ -31,10 +32,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-int& DefaultPauseMs()
+int DefaultPauseMs()
 {
-    static int milliseconds = SelfUpdatePage::kPauseMs;
-    return milliseconds;
+    const int set = ProgramTestSettings().updatePauseMs;
+    return set >= 0 ? set : SelfUpdatePage::kPauseMs;
 }
 
 } // namespace
@@ -62,7 +63,7 @@ SelfUpdatePage::~SelfUpdatePage() = default;
 
 void SelfUpdatePage::setDefaultPauseMs(int milliseconds)
 {
-    DefaultPauseMs() = milliseconds;
+    ProgramTestSettings().updatePauseMs = milliseconds;
 }
 
 void SelfUpdatePage::attach(gui::Form& form)

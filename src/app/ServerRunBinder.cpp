@@ -1,9 +1,9 @@
 #include "app/ServerRunBinder.h"
+#include "app/AppContext.h"
 
 #include "app/Balloon.h"
 #include "app/ConsoleOutput.h"
 #include "app/FolderLockChecks.h"
-#include "app/Launcher.h"
 #include "app/RunControls.h"
 #include "app/ServerStart.h"
 #include "app/ServerStop.h"

@@ -1,8 +1,7 @@
 #include "app/ServerStart.h"
+#include "app/AppContext.h"
 
 #include "app/Balloon.h"
-#include "app/GlobalObjects.h"
-#include "app/Launcher.h"
 #include "app/RunControls.h"
 #include "core/FileSaving.h"
 #include "core/ProgramFolder.h"
@@ -21,7 +20,7 @@ using namespace Qt::StringLiterals;
 
 RunController* CurrentRunController()
 {
-    GlobalObjects* g = Globals();
+    AppContext* g = app::context();
     return g ? g->runController.get() : nullptr;
 }
 

@@ -1,8 +1,7 @@
 #include "app/ServerStop.h"
+#include "app/AppContext.h"
 
 #include "app/Balloon.h"
-#include "app/GlobalObjects.h"
-#include "app/Launcher.h"
 #include "app/RunControls.h"
 #include "app/ServerStart.h"
 #include "desktop/ThumbnailButtons.h"
@@ -106,7 +105,7 @@ void OnCrashRestartToggled()
 
 void SetUpThumbnailButtons()
 {
-    if (GlobalObjects* g = Globals(); g && g->taskbarButton)
+    if (AppContext* g = app::context(); g && g->taskbarButton)
         g->taskbarButton->AddThumbnailButtons(3);
 }
 

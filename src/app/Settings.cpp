@@ -1,6 +1,6 @@
 #include "app/Settings.h"
+#include "app/AppContext.h"
 
-#include "app/Launcher.h"
 #include "core/ProgramFolder.h"
 #include "core/TextEncoding.h"
 #include "app/WindowTitles.h"

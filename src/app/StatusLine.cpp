@@ -1,23 +1,24 @@
 #include "app/StatusLine.h"
+#include "app/AppContext.h"
+#include "app/TestSettings.h"
 
-#include "app/Launcher.h"
 #include "forms/MainWindowUnits.h"
 #include "gui/Form.h"
 #include "gui/widgets/StatusBar.h"
 
 namespace {
-int g_holdMs = 0;
 }
 
 void StatusLine::Testing::setHoldMs(int ms)
 {
-    g_holdMs = ms;
+    ProgramTestSettings().statusHoldMs = ms;
 }
 
 StatusLine::StatusLine(gui::Form& form) : QObject(&form), form_(form)
 {
     hold_.setSingleShot(true);
-    hold_.setInterval(g_holdMs > 0 ? g_holdMs : kWarningHoldMs);
+    const int holdMs = ProgramTestSettings().statusHoldMs;
+    hold_.setInterval(holdMs > 0 ? holdMs : kWarningHoldMs);
     connect(&hold_, &QTimer::timeout, this, &StatusLine::endHold);
 }
 

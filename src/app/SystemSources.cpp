@@ -1,11 +1,12 @@
 #include "app/SystemSources.h"
 
+#include "app/TestSettings.h"
+
 namespace {
 
 std::optional<OsInfoSources>& overridden()
 {
-    static std::optional<OsInfoSources> sources;
-    return sources;
+    return ProgramTestSettings().systemSources;
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 ScheduledTasksPage* TaskPage()
 {
     MainWindowPages* pages = app::pages();
-    return pages ? pages->tasks.get() : nullptr;
+    return pages ? pages->tasks : nullptr;
 }
 
 void OnTaskPage(void (ScheduledTasksPage::*handler)())

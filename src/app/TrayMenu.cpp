@@ -1,6 +1,6 @@
 #include "app/TrayMenu.h"
+#include "app/AppContext.h"
 
-#include "app/Launcher.h"
 #include "app/ServerStop.h"
 #include "forms/MainWindowUnits.h"
 #include "gui/EventRegistry.h"
@@ -21,8 +21,6 @@ namespace {
 // can come back minimised when it is shown, which the desktop reports a moment
 // later. A minimise reported that soon after showing is undone, not followed.
 constexpr int kShowSettleMs = 1500;
-QElapsedTimer g_shownAt;
-QPointer<QWidget> g_shownFromHidden;
 } // namespace
 
 void ShowMainWindow()
@@ -31,9 +29,9 @@ void ShowMainWindow()
     if (!f)
         return;
     QWidget* w = f->window();
-    if (w->isHidden()) {
-        g_shownFromHidden = w;
-        g_shownAt.start();
+    if (AppContext* c = app::context(); c && w->isHidden()) {
+        c->windowShownFromHidden = w;
+        c->windowShownAt.start();
     }
     w->setWindowState((w->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     w->show();
@@ -43,10 +41,11 @@ void ShowMainWindow()
 
 bool UndoMinimiseAfterShow(QWidget* w)
 {
-    if (w != g_shownFromHidden || !g_shownAt.isValid() || g_shownAt.elapsed() > kShowSettleMs
-        || !(w->windowState() & Qt::WindowMinimized))
+    AppContext* c = app::context();
+    if (!c || w != c->windowShownFromHidden || !c->windowShownAt.isValid()
+        || c->windowShownAt.elapsed() > kShowSettleMs || !(w->windowState() & Qt::WindowMinimized))
         return false;
-    g_shownAt.invalidate();
+    c->windowShownAt.invalidate();
     w->setWindowState((w->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     return true;
 }
@@ -65,7 +64,8 @@ void HideMainWindow()
     // it back on the taskbar (and a self-update keeps it hidden on purpose).
     if (!f || f->window()->isHidden())
         return;
-    g_shownAt.invalidate();
+    if (AppContext* c = app::context())
+        c->windowShownAt.invalidate();
     // Minimised; the window's state change hides it to the tray when the tray is on.
     f->window()->show();
     f->window()->setWindowState(f->window()->windowState() | Qt::WindowMinimized);

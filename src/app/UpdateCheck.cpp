@@ -8,7 +8,7 @@ namespace {
 UpdateCheckPage* Page()
 {
     MainWindowPages* pages = app::pages();
-    return pages ? pages->updateCheck.get() : nullptr;
+    return pages ? pages->updateCheck : nullptr;
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "app/WindowGuards.h"
+#include "app/AppContext.h"
 
-#include "app/Launcher.h"
-#include "app/GlobalObjects.h"
 #include "gui/TrayIcon.h"
 #include "gui/ExitRoutines.h"
 #include "gui/Form.h"
@@ -39,7 +38,7 @@ void OnExitMenuClick()
         WarnServerRuns(nullptr);
         return;
     }
-    if (GlobalObjects* g = Globals(); g && g->trayIcon)
+    if (AppContext* g = app::context(); g && g->trayIcon)
         g->trayIcon->RemoveTrayIcon();
     gui::endProgram(0);
 }

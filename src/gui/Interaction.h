@@ -7,15 +7,16 @@
 
 #include <functional>
 
-class QMenu;
 class QAction;
+class QMenu;
 class QWidget;
 
 namespace gui {
 
 // Everything that asks the user or leaves the program goes through here: message
 // boxes, pop-up menus, file dialogs, the clipboard and opening a page or path
-// outside the program. Tests install responders that answer without a person.
+// outside the program, each handed to the system services in use (see
+// SystemServices.h), where tests put a stand-in that answers without a person.
 
 enum class MsgButtons { Ok = 0, OkCancel = 1, AbortRetryIgnore = 2, YesNoCancel = 3, YesNo = 4, RetryCancel = 5 };
 enum class MsgIcon { None = 0, Error = 16, Question = 32, Warning = 48, Information = 64 };
@@ -47,8 +48,9 @@ QString clipboardText();
 // Opens an address or a local file with the desktop's default program.
 bool openExternal(const QUrl& url);
 
-// Responders for tests. Each stays until replaced; passing nullptr restores the
-// real dialog. Requests are recorded while a responder is installed.
+// Answers of the system's stand-in in use (gui/SystemStandIn.h), one kind at a
+// time, for tests; nullptr passes that kind on again to the services below it.
+// Setting one needs a stand-in in use.
 namespace testing {
 void setMessageResponder(std::function<MsgResult(const MessageRequest&)> responder);
 void setFileResponder(std::function<QStringList(const FileRequest&)> responder);

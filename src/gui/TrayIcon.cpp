@@ -2,6 +2,8 @@
 
 #include "desktop/TrayTexts.h"
 #include "gui/NotificationAreaEvents.h"
+#include "gui/SystemServices.h"
+#include "gui/SystemStandIn.h"
 
 #include <QApplication>
 #include <QStyle>
@@ -13,8 +15,6 @@
 #include <utility>
 
 namespace {
-int g_forcedAvailability = -1;   // -1: ask the desktop
-
 QSystemTrayIcon::MessageIcon messageIcon(BalloonIcon kind)
 {
     switch (kind) {
@@ -29,12 +29,13 @@ QSystemTrayIcon::MessageIcon messageIcon(BalloonIcon kind)
 
 void TrayIcon::Testing::setTrayAvailable(bool available)
 {
-    g_forcedAvailability = available ? 1 : 0;
+    gui::testing::standIn().notificationArea = available;
 }
 
 void TrayIcon::Testing::useRealTray()
 {
-    g_forcedAvailability = -1;
+    if (gui::testing::SystemStandIn* standIn = gui::testing::SystemStandIn::current())
+        standIn->notificationArea.reset();
 }
 
 TrayIcon::TrayIcon() = default;
@@ -46,9 +47,7 @@ TrayIcon::~TrayIcon()
 
 bool TrayIcon::trayAvailable() const
 {
-    if (g_forcedAvailability >= 0)
-        return g_forcedAvailability == 1;
-    return QSystemTrayIcon::isSystemTrayAvailable();
+    return gui::systemServices().notificationAreaAvailable();
 }
 
 QString TrayIcon::cutToBytes(const QString& text, int bytes)

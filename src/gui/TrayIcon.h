@@ -103,10 +103,11 @@ Q_SIGNALS:
     void notificationAreaChanged(bool available);
 
 public:
+    // Over the system's stand-in in use (gui/SystemStandIn.h).
     struct Testing {
         // Pretends a notification area exists or not (offscreen tests have none).
         static void setTrayAvailable(bool available);
-        // Asks the desktop again.
+        // Asks the services below the stand-in again.
         static void useRealTray();
     };
 

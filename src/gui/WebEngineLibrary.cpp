@@ -1,5 +1,6 @@
 #include "gui/WebEngineLibrary.h"
 
+#include "gui/SystemServices.h"
 #include "platform/WebEngineEnvironment.h"
 
 #include <QCoreApplication>
@@ -11,8 +12,6 @@ namespace gui {
 namespace {
 
 constexpr const char* kLibraryName = "launcher_webview";
-
-QString g_libraryOverride;
 
 webview::CreateWebPageViewFunction Resolve(const QString& path, QString* error)
 {
@@ -26,10 +25,12 @@ webview::CreateWebPageViewFunction Resolve(const QString& path, QString* error)
     return factory;
 }
 
-webview::CreateWebPageViewFunction Load(const QStringList& candidates, QString* error)
+} // namespace
+
+webview::CreateWebPageViewFunction loadWebPageViewFactory(const QStringList& places, QString* error)
 {
     QStringList reasons;
-    for (const QString& path : candidates) {
+    for (const QString& path : places) {
         QString reason;
         if (auto factory = Resolve(path, &reason)) {
             PrepareWebEngineEnvironment();
@@ -42,8 +43,6 @@ webview::CreateWebPageViewFunction Load(const QStringList& candidates, QString* 
     return nullptr;
 }
 
-} // namespace
-
 QStringList webEngineLibraryCandidates()
 {
     const QDir program(QCoreApplication::applicationDirPath());
@@ -53,20 +52,7 @@ QStringList webEngineLibraryCandidates()
 
 webview::CreateWebPageViewFunction webPageViewFactory(QString* error)
 {
-    if (!g_libraryOverride.isEmpty())
-        return Load({g_libraryOverride}, error);
-    static QString loadError;
-    static const webview::CreateWebPageViewFunction factory = Load(webEngineLibraryCandidates(), &loadError);
-    if (!factory && error)
-        *error = loadError;
-    return factory;
+    return systemServices().webPageViewFactory(error);
 }
-
-namespace testing {
-void setWebEngineLibrary(const QString& path)
-{
-    g_libraryOverride = path;
-}
-} // namespace testing
 
 } // namespace gui

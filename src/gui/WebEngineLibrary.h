@@ -13,13 +13,16 @@ namespace gui {
 
 // The places it is looked for, in order.
 QStringList webEngineLibraryCandidates();
-// The factory of page views; nullptr when the library cannot be loaded, with
-// the reason in `error`. The engine's environment is set up before the first
-// view is made.
+// The factory of page views, from the library the system services in use
+// find; nullptr when the library cannot be loaded, with the reason in `error`.
 webview::CreateWebPageViewFunction webPageViewFactory(QString* error = nullptr);
+// Loads the library from the first of `places` that holds it. The engine's
+// environment is set up before the first view is made.
+webview::CreateWebPageViewFunction loadWebPageViewFactory(const QStringList& places, QString* error);
 
 namespace testing {
-// Looks for the library at `path` alone; empty restores the usual places.
+// Has the system's stand-in in use (gui/SystemStandIn.h) look for the library
+// at `path` alone; empty restores the usual places.
 void setWebEngineLibrary(const QString& path);
 } // namespace testing
 

@@ -6,6 +6,7 @@
 #include "gui/EventRegistry.h"
 #include "gui/Form.h"
 #include "gui/Interaction.h"
+#include "gui/SystemStandIn.h"
 #include "gui/widgets/FormWindow.h"
 #include "gui/widgets/Hyperlink.h"
 #include "gui/widgets/ListView.h"
@@ -542,9 +543,16 @@ TEST_F(WindowDefinitions, LinksPicturesAndTimers)
     EXPECT_NE(form().fileDialog(u"通用对话框"_s), nullptr);
 }
 
+// The windows built whole, with their units' events bound, over a stand-in
+// for the system.
+class WindowDefinitionsEvents : public ::testing::Test {
+protected:
+    gui::testing::SystemStandIn system;
+};
+
 // Every check box and radio button with a bound event reports a screen
 // reader's toggle as the user's change, and the program's own setter as nothing.
-TEST(WindowDefinitionsEvents, EveryCheckBoxAndRadioButtonHearsAnAccessibleToggle)
+TEST_F(WindowDefinitionsEvents, EveryCheckBoxAndRadioButtonHearsAnAccessibleToggle)
 {
     EventRegistry registry;
     Form window(forms::mainWindowDefinition(), registry);
@@ -613,7 +621,7 @@ std::vector<int> clickEventsOf(const Unit& u)
 // button's at a point inside the unit, and no other unit's. (Check boxes and
 // radio buttons offer their toggle instead, checked above.) A unit a user
 // cannot use is pressed by nobody, so each is enabled first.
-TEST(WindowDefinitionsEvents, EveryUnitAClickActsOnOffersAnAccessiblePress)
+TEST_F(WindowDefinitionsEvents, EveryUnitAClickActsOnOffersAnAccessiblePress)
 {
     int pressed = 0;
     int withoutButton = 0;
@@ -678,7 +686,7 @@ TEST(WindowDefinitionsEvents, EveryUnitAClickActsOnOffersAnAccessiblePress)
 
 // A link with an address of its own opens it on a screen reader's press as on
 // a click.
-TEST(WindowDefinitionsEvents, LinksOpenTheirAddressesOnAnAccessiblePress)
+TEST_F(WindowDefinitionsEvents, LinksOpenTheirAddressesOnAnAccessiblePress)
 {
     EventRegistry registry;
     Form window(forms::mainWindowDefinition(), registry);

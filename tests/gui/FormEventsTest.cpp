@@ -3,6 +3,7 @@
 #include "gui/EventRegistry.h"
 #include "gui/Form.h"
 #include "gui/Interaction.h"
+#include "gui/SystemStandIn.h"
 #include "gui/KeyCodes.h"
 #include "gui/widgets/FormWindow.h"
 #include "gui/widgets/Hyperlink.h"
@@ -76,11 +77,6 @@ protected:
         form->window()->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form->window()));
     }
-    void TearDown() override
-    {
-        gui::testing::setOpenResponder(nullptr);
-        gui::testing::setMenuResponder(nullptr);
-    }
     // Counts every dispatch of (unit, number).
     int& count(const QString& unit, int number)
     {
@@ -92,6 +88,7 @@ protected:
         return c;
     }
 
+    gui::testing::SystemStandIn system;
     EventRegistry registry;
     std::unique_ptr<Form> form;
     std::map<QString, int> counts;

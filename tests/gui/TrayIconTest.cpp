@@ -3,6 +3,8 @@
 // area that goes away and comes back.
 #include "gui/TrayIcon.h"
 
+#include "gui/SystemStandIn.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -21,9 +23,9 @@ namespace {
 
 class TrayIconTest : public ::testing::Test {
 protected:
-    void TearDown() override { TrayIcon::Testing::setTrayAvailable(false); }
-
     static QSystemTrayIcon* desktopIcon(const TrayIcon& icon) { return icon.findChild<QSystemTrayIcon*>(); }
+
+    gui::testing::SystemStandIn system;
 };
 
 TEST_F(TrayIconTest, BalloonsAskedForBeforeTheIconAreShownWhenItIsAdded)

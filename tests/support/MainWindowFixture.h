@@ -8,6 +8,7 @@
 #include "gui/TrayIcon.h"
 #include "gui/Form.h"
 #include "gui/Interaction.h"
+#include "gui/SystemStandIn.h"
 #include "gui/widgets/FormWindow.h"
 #include "web/support/ServiceBaseOverride.h"
 
@@ -26,10 +27,11 @@ inline WebServices* Web()
 }
 
 // A fresh program folder and a fresh main window per test: config.ini as the
-// test writes it, message boxes answered by `answer` (and recorded), menus,
-// file dialogs and opened addresses recorded. The maker's web services are a
-// local server (`services`) that leaves every request unanswered unless the
-// test gives its path a reply.
+// test writes it, and one stand-in for the system that ends with the test:
+// message boxes answered by `answer` (and recorded), menus, file dialogs and
+// opened addresses recorded, a notification area as `trayAvailable` says. The
+// maker's web services are a local server (`services`) that leaves every
+// request unanswered unless the test gives its path a reply.
 class MainWindowFixture : public ::testing::Test {
 protected:
     void SetUp() override
@@ -39,23 +41,23 @@ protected:
         ServiceBaseOverride::leaveServicesUnanswered(services);
         serviceBase.pointAt(services.base());
         testing::setProgramFolder(programDir.path());
-        gui::testing::setMessageResponder([this](const gui::MessageRequest& r) {
+        system.messageResponder = [this](const gui::MessageRequest& r) {
             messages.append(r);
             return answer;
-        });
-        gui::testing::setOpenResponder([this](const QUrl& url) {
+        };
+        system.openResponder = [this](const QUrl& url) {
             opened.append(url);
             return true;
-        });
-        gui::testing::setMenuResponder([this](QMenu* menu) -> QAction* {
+        };
+        system.menuResponder = [this](QMenu* menu) -> QAction* {
             menus.append(menu->title());
             return menuChoice;
-        });
-        gui::testing::setFileResponder([this](const gui::FileRequest& r) {
+        };
+        system.fileResponder = [this](const gui::FileRequest& r) {
             fileRequests.append(r);
             return fileAnswer;
-        });
-        TrayIcon::Testing::setTrayAvailable(trayAvailable);
+        };
+        system.notificationArea = trayAvailable;
     }
 
     void TearDown() override
@@ -65,11 +67,6 @@ protected:
             EXPECT_TRUE(f->lookupFailures().isEmpty()) << f->lookupFailures().join(QStringLiteral(", ")).toStdString();
         }
         ResetGlobalObjectsForTest();
-        gui::testing::setMessageResponder(nullptr);
-        gui::testing::setOpenResponder(nullptr);
-        gui::testing::setMenuResponder(nullptr);
-        gui::testing::setFileResponder(nullptr);
-        TrayIcon::Testing::setTrayAvailable(false);
         testing::setProgramFolder(QString());
         serviceBase.restore();
     }
@@ -115,6 +112,8 @@ protected:
     }
 
     QTemporaryDir programDir;
+    // Removed with the fixture, after the window.
+    gui::testing::SystemStandIn system;
     gui::Form* form = nullptr;
     gui::MsgResult answer = gui::MsgResult::Cancel;
     QList<gui::MessageRequest> messages;

@@ -2,6 +2,7 @@
 
 #include "core/ProgramFolder.h"
 #include "gui/ExitRoutines.h"
+#include "gui/SystemStandIn.h"
 #include "web/support/ServiceBaseOverride.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,9 @@
 // For tests that run the whole program (StartProgram and its message loop):
 // a program folder of their own with the first-run message answered, the
 // web services on a local server that leaves them unanswered unless the test
-// gives a reply, and a count of how often the exit routines ran.
+// gives a reply, a count of how often the exit routines ran, and a stand-in
+// for the system that passes every request on to the desktop until the test
+// sets an answer (it ends with the test).
 class StartProgramFixture : public ::testing::Test {
 protected:
     void SetUp() override
@@ -39,6 +42,7 @@ protected:
         serviceBase.restore();
     }
     QTemporaryDir dir;
+    gui::testing::SystemStandIn system;
     LocalHttpServer services;
     ServiceBaseOverride serviceBase;
 

@@ -1,0 +1,7 @@
+#include "app/TestSettings.h"
+
+TestSettings& ProgramTestSettings()
+{
+    static TestSettings settings;
+    return settings;
+}
