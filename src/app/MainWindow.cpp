@@ -11,6 +11,9 @@
 #include "app/PlayerListPage.h"
 #include "app/ScheduledTasksPage.h"
 #include "app/SelfUpdatePage.h"
+#include "app/LaunchSettings.h"
+#include "app/ServerPropertiesPage.h"
+#include "app/Settings.h"
 #include "app/StartScriptsPage.h"
 #include "app/StyleCodePage.h"
 #include "app/TaskTile.h"
@@ -49,6 +52,9 @@ MainWindow::MainWindow(AppContext& context)
     addressTile_ = std::make_unique<AddressTilePage>(registry_, context.web->addressLookup);
     tasks_ = std::make_unique<ScheduledTasksPage>(registry_, context.tasks, *context.serverRun);
     taskTile_ = std::make_unique<TaskTile>(context.tasks);
+    launchSettings_ = std::make_unique<LaunchSettingsPage>(registry_, context.launchProfile);
+    settings_ = std::make_unique<SettingsPage>(registry_, context.launchProfile, *launchSettings_);
+    serverProperties_ = std::make_unique<ServerPropertiesPage>(registry_);
     index_.console = console_.get();
     index_.gameRules = gameRules_.get();
     index_.styleCodes = styleCodes_.get();
@@ -66,6 +72,9 @@ MainWindow::MainWindow(AppContext& context)
     index_.addressTile = addressTile_.get();
     index_.tasks = tasks_.get();
     index_.taskTile = taskTile_.get();
+    index_.launchSettings = launchSettings_.get();
+    index_.settings = settings_.get();
+    index_.serverProperties = serverProperties_.get();
     form_ = std::make_unique<gui::Form>(forms::mainWindowDefinition(), registry_);
     console_->attach(*form_);
     gameRules_->attach(*form_);
@@ -84,6 +93,9 @@ MainWindow::MainWindow(AppContext& context)
     addressTile_->attach(*form_);
     tasks_->attach(*form_);
     taskTile_->attach(*form_);
+    launchSettings_->attach(*form_);
+    settings_->attach(*form_);
+    serverProperties_->attach(*form_);
     // Closing the main window (once its close guard allowed it) ends the message loop.
     // The exit is bound to the window's form: a window unloaded before the
     // queued exit is delivered ends nothing.

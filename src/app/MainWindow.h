@@ -46,6 +46,9 @@ private:
     std::unique_ptr<AddressTilePage> addressTile_;
     std::unique_ptr<ScheduledTasksPage> tasks_;
     std::unique_ptr<TaskTile> taskTile_;
+    std::unique_ptr<LaunchSettingsPage> launchSettings_;
+    std::unique_ptr<SettingsPage> settings_;
+    std::unique_ptr<ServerPropertiesPage> serverProperties_;
     MainWindowPages index_;
     std::unique_ptr<gui::Form> form_;
 };

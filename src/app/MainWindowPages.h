@@ -15,6 +15,9 @@ class UsageMonitor;
 class AddressTilePage;
 class NoticesPage;
 class SelfUpdatePage;
+class SettingsPage;
+class LaunchSettingsPage;
+class ServerPropertiesPage;
 class UpdateCheckPage;
 class EventRegistry;
 class Form;
@@ -41,6 +44,9 @@ struct MainWindowPages {
     AddressTilePage* addressTile = nullptr;
     ScheduledTasksPage* tasks = nullptr;
     TaskTile* taskTile = nullptr;
+    LaunchSettingsPage* launchSettings = nullptr;
+    SettingsPage* settings = nullptr;
+    ServerPropertiesPage* serverProperties = nullptr;
 };
 
 namespace app {

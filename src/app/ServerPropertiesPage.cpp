@@ -2,7 +2,7 @@
 
 #include "app/RunControls.h"
 #include "app/ServerIconControls.h"
-#include "app/Settings.h"
+#include "app/SettingWrites.h"
 #include "config/PropertyMappings.h"
 #include "config/ServerPropertiesDocument.h"
 #include "forms/MainWindowUnits.h"
@@ -116,43 +116,6 @@ std::optional<QString> controlValue(gui::Form& f, const PropertyControl& control
     return PropertyValueForSelection(control.kind, combo->currentIndex(), format.value_or(PropertiesFormat::English));
 }
 
-void onControlChanged(gui::Form& f, const PropertyControl& control)
-{
-    if (const std::optional<QString> value = controlValue(f, control))
-        SaveServerProperty(control.key, *value, control.searchMode, control.marker);
-}
-
-// The format radios: the choice goes to config.ini, and the game mode and
-// difficulty of the file are rewritten in the chosen form (a value that is
-// neither a name nor a number of the list stays as it is).
-void chooseFormat(PropertiesFormat format)
-{
-    WriteSetting(setting::kPropertiesFormat, format);
-    ServerPropertiesDocument& document = SharedServerProperties();
-    // The file as it stands now: the server may have rewritten it.
-    if (const QString error = document.Load(); !error.isEmpty()) {
-        ShowStatusWarning(error);
-        return;
-    }
-    for (const PropertyControl& control : PropertyControls()) {
-        if (!followsFormat(control.kind))
-            continue;
-        const QString value = document.ReadPropertyValue(control.key, control.searchMode, control.marker);
-        if (const std::optional<QString> converted = PropertyValueInFormat(control.kind, value, format)) {
-            if (!SaveServerProperty(control.key, *converted, control.searchMode, control.marker))
-                return;
-        }
-    }
-}
-
-void toggleRconPassword(gui::Form& f)
-{
-    QLineEdit* box = f[forms::kRconPasswordEdit];
-    const bool masked = box->echoMode() == QLineEdit::Password;
-    box->setEchoMode(masked ? QLineEdit::Normal : QLineEdit::Password);
-    f[forms::kShowRconPasswordButton]->setText(masked ? u"隐藏"_s : u"查看"_s);
-}
-
 } // namespace
 
 const PropertyUnit* PropertyUnitOf(QStringView key)
@@ -184,21 +147,71 @@ bool SaveServerProperty(const QString& key, const QString& value, int mode, cons
     return error.isEmpty();
 }
 
-void InstallServerPropertiesHandlers(gui::EventRegistry& r)
+ServerPropertiesPage::ServerPropertiesPage(gui::EventRegistry& r)
 {
     for (const PropertyControl& control : PropertyControls()) {
         const PropertyUnit* unit = PropertyUnitOf(control.key);
         if (!unit)
             continue;
         std::visit(
-            [&r, &control](auto ref) {
+            [this, &r, &control](auto ref) {
                 if (ref.text() == forms::kPlayerLimitEdit.text())
                     return;  // the launch settings' own handler
-                r.on(ref, gui::ev::Changed, [control](gui::Form& f) { onControlChanged(f, control); });
+                r.on(ref, gui::ev::Changed, [this, control] { controlChanged(control); });
             },
             *unit);
     }
-    r.on(forms::kShowRconPasswordButton, gui::ev::Click, [](gui::Form& f) { toggleRconPassword(f); });
-    r.on(forms::kEnglishFormatRadio, gui::ev::Click, [] { chooseFormat(PropertiesFormat::English); });
-    r.on(forms::kNumberFormatRadio, gui::ev::Click, [] { chooseFormat(PropertiesFormat::Numeric); });
+    r.on(forms::kShowRconPasswordButton, gui::ev::Click, [this] { toggleRconPassword(); });
+    r.on(forms::kEnglishFormatRadio, gui::ev::Click, [this] { chooseFormat(PropertiesFormat::English); });
+    r.on(forms::kNumberFormatRadio, gui::ev::Click, [this] { chooseFormat(PropertiesFormat::Numeric); });
+}
+
+void ServerPropertiesPage::attach(gui::Form& form)
+{
+    form_ = &form;
+}
+
+void ServerPropertiesPage::controlChanged(const PropertyControl& control)
+{
+    if (!form_)
+        return;
+    if (const std::optional<QString> value = controlValue(*form_, control))
+        SaveServerProperty(control.key, *value, control.searchMode, control.marker);
+}
+
+// The format radios: the choice goes to config.ini, and the game mode and
+// difficulty of the file are rewritten in the chosen form (a value that is
+// neither a name nor a number of the list stays as it is).
+void ServerPropertiesPage::chooseFormat(PropertiesFormat format)
+{
+    WriteSetting(setting::kPropertiesFormat, format);
+    ServerPropertiesDocument& document = SharedServerProperties();
+    // The file as it stands now: the server may have rewritten it.
+    if (const QString error = document.Load(); !error.isEmpty()) {
+        ShowStatusWarning(error);
+        return;
+    }
+    for (const PropertyControl& control : PropertyControls()) {
+        if (!followsFormat(control.kind))
+            continue;
+        const QString value = document.ReadPropertyValue(control.key, control.searchMode, control.marker);
+        if (const std::optional<QString> converted = PropertyValueInFormat(control.kind, value, format)) {
+            if (!SaveServerProperty(control.key, *converted, control.searchMode, control.marker))
+                return;
+        }
+    }
+}
+
+void ServerPropertiesPage::toggleRconPassword()
+{
+    if (!form_)
+        return;
+    QLineEdit* box = (*form_)[forms::kRconPasswordEdit];
+    const bool masked = box->echoMode() == QLineEdit::Password;
+    box->setEchoMode(masked ? QLineEdit::Normal : QLineEdit::Password);
+    (*form_)[forms::kShowRconPasswordButton]->setText(masked ? u"隐藏"_s : u"查看"_s);
+}
+
+void InstallServerPropertiesHandlers(gui::EventRegistry&)
+{
 }

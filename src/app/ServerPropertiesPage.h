@@ -7,6 +7,9 @@
 
 #include <variant>
 
+enum class PropertiesFormat;
+struct PropertyControl;
+
 namespace gui {
 class EventRegistry;
 class Form;
@@ -32,6 +35,25 @@ void LoadServerProperties(gui::Form& form);
 // save is told in the status bar; returns whether the file holds the value.
 bool SaveServerProperty(const QString& key, const QString& value, int mode = 0, const QString& marker = {});
 
-// The change handlers of the property controls (but the player limit, which
-// the launch settings own), the password view button and the format radios.
+// The editor's handlers: the change handlers of the property controls (but the
+// player limit, which the launch settings own), the password view button and
+// the format radios.
+class ServerPropertiesPage {
+public:
+    explicit ServerPropertiesPage(gui::EventRegistry& registry);
+    ServerPropertiesPage(const ServerPropertiesPage&) = delete;
+    ServerPropertiesPage& operator=(const ServerPropertiesPage&) = delete;
+
+    void attach(gui::Form& form);
+
+private:
+    void controlChanged(const PropertyControl& control);
+    void chooseFormat(PropertiesFormat format);
+    void toggleRconPassword();
+
+    gui::Form* form_ = nullptr;
+};
+
+// The page binds its handlers when the main window builds it; this binds
+// nothing more.
 void InstallServerPropertiesHandlers(gui::EventRegistry& registry);

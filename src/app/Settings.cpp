@@ -1,32 +1,29 @@
 #include "app/Settings.h"
-#include "app/AppContext.h"
 
-#include "core/ProgramFolder.h"
-#include "core/TextEncoding.h"
-#include "app/WindowTitles.h"
-#include "app/Balloon.h"
 #include "app/DirectoryTree.h"
+#include "app/LaunchSettings.h"
+#include "app/MainWindowPages.h"
 #include "app/ModManager.h"
 #include "app/PluginManager.h"
+#include "app/RunControls.h"
+#include "app/ServerStart.h"
+#include "app/WindowTitles.h"
+#include "core/TextEncoding.h"
 #include "forms/MainWindowUnits.h"
 #include "gui/EventRegistry.h"
+#include "gui/Form.h"
 #include "gui/ShownText.h"
 #include "gui/UnitEvent.h"
-#include "gui/Form.h"
 #include "gui/WindowFlags.h"
 #include "gui/widgets/FormWindow.h"
 #include "gui/widgets/ListView.h"
 #include "gui/widgets/TabControl.h"
 #include "runtime/LaunchCommand.h"
 #include "runtime/LaunchProfile.h"
-#include "app/LaunchSettings.h"
-#include "app/RunControls.h"
-#include "app/ServerStart.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -35,63 +32,99 @@ using namespace Qt::StringLiterals;
 using namespace forms;
 namespace ev = gui::ev;
 
-void ReportSettingStored(bool stored)
+SettingsPage::SettingsPage(gui::EventRegistry& r, LaunchProfile& profile, LaunchSettingsPage& launch)
+    : profile_(profile), launch_(launch)
 {
-    if (!stored)
-        ShowStatusWarning(kSettingNotSavedMessage);
+    for (const gui::RadioRef radio : {kKeepPausedRadio, kKeepAllRadio, kResetAllRadio})
+        r.on(radio, ev::Click, [this] { writeCountdownSaveType(); });
+    r.on(kGbkRadio, ev::Click, [this] { writeCommandEncoding(CommandEncoding::Gbk); });
+    r.on(kUtf8Radio, ev::Click, [this] { writeCommandEncoding(CommandEncoding::Utf8); });
+    r.on(kNoTrayBox, ev::Click, [this] { writeBox(kNoTrayBox, setting::kNoTray); });
+    r.on(kOpenRunBox, ev::Click, [this] { writeBox(kOpenRunBox, setting::kOpenRun); });
+    r.on(kAlwaysOnTopBox, ev::Click, [this] { writeAlwaysOnTop(); });
+    r.on(kTreeButtonsBox, ev::Click, [this] { writeTreeButtons(); });
+    r.on(kDfmlBox, ev::Click, [this] { writeModes(kDfmlBox, kD64Box, false); });
+    r.on(kD64Box, ev::Click, [this] { writeModes(kD64Box, kDfmlBox, true); });
+    r.on(kMinMemoryEdit, ev::Changed,
+         [this] { writeLaunchEdit(kMinMemoryEdit, setting::kMinMemory, &LaunchInputs::minMemory); });
+    r.on(kMaxMemoryEdit, ev::Changed,
+         [this] { writeLaunchEdit(kMaxMemoryEdit, setting::kMaxMemory, &LaunchInputs::maxMemory); });
+    r.on(kExtraParametersEdit, ev::Changed,
+         [this] { writeLaunchEdit(kExtraParametersEdit, setting::kCoreParameter, &LaunchInputs::extraParameters); });
+    r.on(kMemoryUnitCombo, ev::Changed, [this] { writeMemoryUnit(); });
+    r.on(kPluginsPageLink, ev::LeftDown, [this] { showFilePage(0); });
+    r.on(kModsPageLink, ev::LeftDown, [this] { showFilePage(1); });
+    r.on(kTreePageLink, ev::LeftDown, [this] { showFilePage(2); });
 }
 
-namespace {
-
-gui::Form& form()
+void SettingsPage::attach(gui::Form& form)
 {
-    return *app::mainForm();
+    form_ = &form;
 }
 
-void setAlwaysOnTop(bool on)
+bool SettingsPage::checked(gui::CheckBoxRef box) const
 {
-    gui::setWindowFlagKeepingVisible(form().window(), Qt::WindowStaysOnTopHint, on);
+    return (*form_)[box]->isChecked();
 }
 
-void checkOne(gui::RadioRef checked, gui::RadioRef unchecked)
+void SettingsPage::checkOne(gui::RadioRef checked, gui::RadioRef unchecked)
 {
-    form()[checked]->setChecked(true);
-    form()[unchecked]->setChecked(false);
+    (*form_)[checked]->setChecked(true);
+    (*form_)[unchecked]->setChecked(false);
 }
 
-// The steps of LoadSettings, in the order it takes them.
-
-// A file that is no settings file reads as the defaults throughout; the user
-// is told once.
-void reportUnusableFile()
+void SettingsPage::setAlwaysOnTop(bool on)
 {
+    gui::setWindowFlagKeepingVisible(form_->window(), Qt::WindowStaysOnTopHint, on);
+}
+
+void SettingsPage::load()
+{
+    if (!form_)
+        return;
+    // A file that is no settings file reads as the defaults throughout; the
+    // user is told once.
     if (!SettingsFileUsable())
         ShowStatusWarning(kSettingsFileUnusableMessage);
+    loadFileTreeFold();
+    loadFilePage();
+    loadCountdownSaveType();
+    launch_.fillJavaList();
+    launch_.loadCore();
+    loadLaunchOptions();
+    loadMemoryUnit();
+    loadQuickCommands();
+    loadWindowBehaviour();
+    loadPropertiesFormat();
+    loadCommandEncoding();
+    loadSubtitle();
 }
 
 // The directory tree's buttons, then (read again) the box that shows them.
-void loadFileTreeFold(gui::Form& f)
+void SettingsPage::loadFileTreeFold()
 {
+    gui::Form& f = *form_;
     f[kDirectoryTree]->setExpandButtons(ReadSetting(setting::kFileTreeFold));
     f[kTreeButtonsBox]->setChecked(ReadSetting(setting::kFileTreeFold));
 }
 
-void loadFilePage(gui::Form& f)
+void SettingsPage::loadFilePage()
 {
     const int page = ReadSetting(setting::kFilePage);
-    f[kFileTabs]->setCurrentIndex(page);
+    (*form_)[kFileTabs]->setCurrentIndex(page);
     switch (page) {
     case 0:
     case 3: ListPlugins(false); break;
     case 1: RefreshModList(false); break;
-    case 2: ReloadDirectoryTree(form()); break;
+    case 2: ReloadDirectoryTree(*form_); break;
     default: break;
     }
 }
 
 // How task countdowns are kept.
-void loadCountdownSaveType(gui::Form& f)
+void SettingsPage::loadCountdownSaveType()
 {
+    gui::Form& f = *form_;
     switch (ReadSetting(setting::kCountdownSaveType)) {
     case CountdownSaveType::KeepAll: f[kKeepAllRadio]->setChecked(true); break;
     case CountdownSaveType::ResetAll: f[kResetAllRadio]->setChecked(true); break;
@@ -99,24 +132,10 @@ void loadCountdownSaveType(gui::Form& f)
     }
 }
 
-// A saved custom core that is gone falls back to the default core.
-void loadCore(gui::Form& f)
-{
-    const QString core = ReadSetting(setting::kCoreName);
-    const QString defaultCore = DefaultValue(setting::kCoreName);
-    if (!QFileInfo::exists(ServerFolder() + core) && core != defaultCore) {
-        f[kCoreList]->setCurrentIndex(0);
-        TakeChosenCore();
-        ShowBalloon(u"提示"_s, u"原自定义核心已不存在与服务端文件夹中,已切换为默认Start.jar核心"_s, BalloonError, 0);
-        WriteSetting(setting::kCoreName, defaultCore);
-    } else {
-        FillCoreList();
-    }
-}
-
 // Extra parameters, the two modes and the memory sizes.
-void loadLaunchOptions(gui::Form& f)
+void SettingsPage::loadLaunchOptions()
 {
+    gui::Form& f = *form_;
     LaunchInputs in;
     in.extraParameters = ReadSetting(setting::kCoreParameter);
     in.d64 = ReadSetting(setting::kModeD64);
@@ -128,7 +147,7 @@ void loadLaunchOptions(gui::Form& f)
     f[kDfmlBox]->setChecked(in.dfml);
     gui::showFromStart(f[kMaxMemoryEdit], in.maxMemory);
     gui::showFromStart(f[kMinMemoryEdit], in.minMemory);
-    ChangeLaunchInputs([&in](LaunchInputs& profile) {
+    profile_.changeInputs([&in](LaunchInputs& profile) {
         profile.extraParameters = in.extraParameters;
         profile.d64 = in.d64;
         profile.dfml = in.dfml;
@@ -138,20 +157,20 @@ void loadLaunchOptions(gui::Form& f)
 }
 
 // Exactly "G" selects G.
-void loadMemoryUnit(gui::Form& f)
+void SettingsPage::loadMemoryUnit()
 {
-    QComboBox* unit = f[kMemoryUnitCombo];
+    QComboBox* unit = (*form_)[kMemoryUnitCombo];
     unit->setCurrentIndex(ReadSetting(setting::kMemoryUnit) == u"G"_s ? 1 : 0);
-    ChangeLaunchInputs([unit](LaunchInputs& in) { in.memoryUnit = unit->currentText(); });
+    profile_.changeInputs([unit](LaunchInputs& in) { in.memoryUnit = unit->currentText(); });
 }
 
 // The defined list stays unless the file names any commands.
-void loadQuickCommands(gui::Form& f)
+void SettingsPage::loadQuickCommands()
 {
     const QString commands = ReadSetting(setting::kQuickCommands);
     if (commands.isEmpty())
         return;
-    QComboBox* quick = f[kQuickCommandCombo];
+    QComboBox* quick = (*form_)[kQuickCommandCombo];
     quick->clear();
     for (const QString& piece : SplitText(commands, u";"_s))
         if (!piece.isEmpty())
@@ -160,8 +179,9 @@ void loadQuickCommands(gui::Form& f)
 }
 
 // Always on top, no tray icon, and starting the server with the launcher.
-void loadWindowBehaviour(gui::Form& f)
+void SettingsPage::loadWindowBehaviour()
 {
+    gui::Form& f = *form_;
     setAlwaysOnTop(ReadSetting(setting::kAlwaysOnTop));
     f[kAlwaysOnTopBox]->setChecked(ReadSetting(setting::kAlwaysOnTop));
     f[kNoTrayBox]->setChecked(ReadSetting(setting::kNoTray));
@@ -175,7 +195,7 @@ void loadWindowBehaviour(gui::Form& f)
 }
 
 // The value format of server.properties.
-void loadPropertiesFormat()
+void SettingsPage::loadPropertiesFormat()
 {
     if (ReadSetting(setting::kPropertiesFormat) == PropertiesFormat::Numeric)
         checkOne(kNumberFormatRadio, kEnglishFormatRadio);
@@ -184,73 +204,50 @@ void loadPropertiesFormat()
 }
 
 // The encoding of commands sent to the server.
-void loadCommandEncoding()
+void SettingsPage::loadCommandEncoding()
 {
     const bool gbk = ReadSetting(setting::kCommandEncoding) == CommandEncoding::Gbk;
     if (gbk)
         checkOne(kGbkRadio, kUtf8Radio);
     else
         checkOne(kUtf8Radio, kGbkRadio);
-    if (LaunchProfile* profile = CurrentLaunchProfile())
-        profile->setGbkCommands(gbk);
+    profile_.setGbkCommands(gbk);
 }
 
-void loadSubtitle(gui::Form& f)
+void SettingsPage::loadSubtitle()
 {
     const QString subtitle = ReadSetting(setting::kSubtitle);
     if (subtitle.isEmpty())
         return;
-    f.window()->setWindowTitle(SubtitleWindowTitle(subtitle));
-    gui::showFromStart(f[kSubtitleEdit], subtitle);
+    form_->window()->setWindowTitle(SubtitleWindowTitle(subtitle));
+    gui::showFromStart((*form_)[kSubtitleEdit], subtitle);
 }
 
-} // namespace
-
-void LoadSettings()
+void SettingsPage::writeCountdownSaveType()
 {
-    gui::Form& f = form();
-    reportUnusableFile();
-    loadFileTreeFold(f);
-    loadFilePage(f);
-    loadCountdownSaveType(f);
-    FillJavaList();
-    loadCore(f);
-    loadLaunchOptions(f);
-    loadMemoryUnit(f);
-    loadQuickCommands(f);
-    loadWindowBehaviour(f);
-    loadPropertiesFormat();
-    loadCommandEncoding();
-    loadSubtitle(f);
-}
-
-namespace {
-
-bool checked(gui::CheckBoxRef box)
-{
-    return form()[box]->isChecked();
-}
-
-void writeCountdownSaveType()
-{
+    if (!form_)
+        return;
+    gui::Form& f = *form_;
     CountdownSaveType value = CountdownSaveType::KeepPaused;
-    if (form()[kKeepPausedRadio]->isChecked())
+    if (f[kKeepPausedRadio]->isChecked())
         value = CountdownSaveType::KeepPaused;
-    else if (form()[kKeepAllRadio]->isChecked())
+    else if (f[kKeepAllRadio]->isChecked())
         value = CountdownSaveType::KeepAll;
-    else if (form()[kResetAllRadio]->isChecked())
+    else if (f[kResetAllRadio]->isChecked())
         value = CountdownSaveType::ResetAll;
     WriteSetting(setting::kCountdownSaveType, value);
 }
 
 // The two mode boxes exclude each other; both states are stored on every click.
-void writeModes(gui::CheckBoxRef clicked, gui::CheckBoxRef other, bool d64First)
+void SettingsPage::writeModes(gui::CheckBoxRef clicked, gui::CheckBoxRef other, bool d64First)
 {
+    if (!form_)
+        return;
     if (checked(clicked))
-        form()[other]->setChecked(false);
+        (*form_)[other]->setChecked(false);
     const bool d64 = checked(kD64Box);
     const bool dfml = checked(kDfmlBox);
-    ChangeLaunchInputs([d64, dfml](LaunchInputs& in) {
+    profile_.changeInputs([d64, dfml](LaunchInputs& in) {
         in.d64 = d64;
         in.dfml = dfml;
     });
@@ -263,86 +260,80 @@ void writeModes(gui::CheckBoxRef clicked, gui::CheckBoxRef other, bool d64First)
     }
 }
 
-void showFilePage(int page)
+void SettingsPage::showFilePage(int page)
 {
-    form()[kTreeButtonsBox]->setVisible(page == 2);
+    if (!form_)
+        return;
+    gui::Form& f = *form_;
+    f[kTreeButtonsBox]->setVisible(page == 2);
     if (page == 0) {
         ListPlugins(false);
     } else if (page == 1) {
         RefreshModList(false);
     } else {
-        form()[kFileTabs]->setCurrentIndex(2);
-        ReloadDirectoryTree(form());
+        f[kFileTabs]->setCurrentIndex(2);
+        ReloadDirectoryTree(f);
     }
     WriteSetting(setting::kFilePage, page);
 }
 
 // A box's click stores its new state.
-void writeBox(gui::CheckBoxRef box, const Setting<bool>& stored)
+void SettingsPage::writeBox(gui::CheckBoxRef box, const Setting<bool>& stored)
 {
-    WriteSetting(stored, checked(box));
+    if (form_)
+        WriteSetting(stored, checked(box));
 }
 
 // A launch box's change goes into the launch profile too.
-void writeLaunchEdit(gui::EditRef edit, const Setting<QString>& stored, QString LaunchInputs::*field)
+void SettingsPage::writeLaunchEdit(gui::EditRef edit, const Setting<QString>& stored, QString LaunchInputs::*field)
 {
-    const QString text = form()[edit]->text();
-    ChangeLaunchInputs([&](LaunchInputs& in) { in.*field = text; });
+    if (!form_)
+        return;
+    const QString text = (*form_)[edit]->text();
+    profile_.changeInputs([&](LaunchInputs& in) { in.*field = text; });
     WriteSetting(stored, text);
 }
 
-void writeCommandEncoding(CommandEncoding encoding)
+void SettingsPage::writeMemoryUnit()
 {
-    if (LaunchProfile* profile = CurrentLaunchProfile())
-        profile->setGbkCommands(encoding == CommandEncoding::Gbk);
+    if (!form_)
+        return;
+    const QString unit = (*form_)[kMemoryUnitCombo]->currentText();
+    profile_.changeInputs([&unit](LaunchInputs& in) { in.memoryUnit = unit; });
+    WriteSetting(setting::kMemoryUnit, unit);
+}
+
+void SettingsPage::writeAlwaysOnTop()
+{
+    if (!form_)
+        return;
+    const bool on = checked(kAlwaysOnTopBox);
+    setAlwaysOnTop(on);
+    WriteSetting(setting::kAlwaysOnTop, on);
+}
+
+void SettingsPage::writeTreeButtons()
+{
+    if (!form_)
+        return;
+    const bool on = checked(kTreeButtonsBox);
+    (*form_)[kDirectoryTree]->setExpandButtons(on);
+    WriteSetting(setting::kFileTreeFold, on);
+}
+
+void SettingsPage::writeCommandEncoding(CommandEncoding encoding)
+{
+    profile_.setGbkCommands(encoding == CommandEncoding::Gbk);
     WriteSetting(setting::kCommandEncoding, encoding);
 }
 
-} // namespace
-
-void InstallSettingsHandlers(gui::EventRegistry& r)
+void LoadSettings()
 {
-    for (const gui::RadioRef radio : {kKeepPausedRadio, kKeepAllRadio, kResetAllRadio})
-        r.on(radio, ev::Click, [] { writeCountdownSaveType(); });
-    r.on(kGbkRadio, ev::Click, [] { writeCommandEncoding(CommandEncoding::Gbk); });
-    r.on(kUtf8Radio, ev::Click, [] { writeCommandEncoding(CommandEncoding::Utf8); });
-    r.on(kNoTrayBox, ev::Click, [] { writeBox(kNoTrayBox, setting::kNoTray); });
-    r.on(kOpenRunBox, ev::Click, [] { writeBox(kOpenRunBox, setting::kOpenRun); });
-    r.on(kAlwaysOnTopBox, ev::Click, [] {
-        const bool on = checked(kAlwaysOnTopBox);
-        setAlwaysOnTop(on);
-        WriteSetting(setting::kAlwaysOnTop, on);
-    });
-    r.on(kTreeButtonsBox, ev::Click, [] {
-        const bool on = checked(kTreeButtonsBox);
-        form()[kDirectoryTree]->setExpandButtons(on);
-        WriteSetting(setting::kFileTreeFold, on);
-    });
-    r.on(kDfmlBox, ev::Click, [] { writeModes(kDfmlBox, kD64Box, false); });
-    r.on(kD64Box, ev::Click, [] { writeModes(kD64Box, kDfmlBox, true); });
-    r.on(kMinMemoryEdit, ev::Changed,
-         [] { writeLaunchEdit(kMinMemoryEdit, setting::kMinMemory, &LaunchInputs::minMemory); });
-    r.on(kMaxMemoryEdit, ev::Changed,
-         [] { writeLaunchEdit(kMaxMemoryEdit, setting::kMaxMemory, &LaunchInputs::maxMemory); });
-    r.on(kExtraParametersEdit, ev::Changed,
-         [] { writeLaunchEdit(kExtraParametersEdit, setting::kCoreParameter, &LaunchInputs::extraParameters); });
-    r.on(kMemoryUnitCombo, ev::Changed, [] {
-        const QString unit = form()[kMemoryUnitCombo]->currentText();
-        ChangeLaunchInputs([&unit](LaunchInputs& in) { in.memoryUnit = unit; });
-        WriteSetting(setting::kMemoryUnit, unit);
-    });
-    r.on(kCoreList, ev::Changed, [] {
-        QComboBox* cores = form()[kCoreList];
-        TakeChosenCore();
-        WriteSetting(setting::kCoreName,
-                     cores->currentIndex() == 0 ? DefaultValue(setting::kCoreName) : cores->currentText());
-    });
-    r.on(kJavaList, ev::Changed, [] {
-        QComboBox* javas = form()[kJavaList];
-        TakeChosenJava();
-        WriteSetting(setting::kJavaPath, javas->currentIndex() == 0 ? QString() : javas->currentText());
-    });
-    r.on(kPluginsPageLink, ev::LeftDown, [] { showFilePage(0); });
-    r.on(kModsPageLink, ev::LeftDown, [] { showFilePage(1); });
-    r.on(kTreePageLink, ev::LeftDown, [] { showFilePage(2); });
+    MainWindowPages* pages = app::pages();
+    if (pages && pages->settings)
+        pages->settings->load();
+}
+
+void InstallSettingsHandlers(gui::EventRegistry&)
+{
 }

@@ -1,26 +1,69 @@
 #pragma once
 
-#include "config/LauncherSettings.h"
+#include "app/SettingWrites.h"
+#include "gui/UnitRef.h"
+
+class LaunchProfile;
+class LaunchSettingsPage;
+struct LaunchInputs;
 
 namespace gui {
 class EventRegistry;
-}
+class Form;
+} // namespace gui
 
 // config.ini beside the program: the launcher's own settings, one key per
-// setting, each written the moment its control changes.
+// setting, each written the moment its control changes. The settings a start
+// reads go into the launch profile as well, at loading and at every change.
+class SettingsPage {
+public:
+    // Binds the writer handlers of the settings controls.
+    SettingsPage(gui::EventRegistry& registry, LaunchProfile& profile, LaunchSettingsPage& launch);
+    SettingsPage(const SettingsPage&) = delete;
+    SettingsPage& operator=(const SettingsPage&) = delete;
 
-// Says in the status bar that a setting could not be saved, when it could not.
-void ReportSettingStored(bool stored);
+    void attach(gui::Form& form);
 
-// A write that fails says so in the status bar; the control keeps the user's
-// change for this run.
-template <typename T> void WriteSetting(const Setting<T>& setting, const std::type_identity_t<T>& value)
-{
-    ReportSettingStored(StoreSetting(setting, value));
-}
+    // Applies the whole file to the controls, in its fixed order; the Java
+    // and core lists are filled by the launch settings page.
+    void load();
 
-// Applies the whole file to the main window's controls, in its fixed order.
+private:
+    bool checked(gui::CheckBoxRef box) const;
+    void checkOne(gui::RadioRef checked, gui::RadioRef unchecked);
+    void setAlwaysOnTop(bool on);
+
+    // The steps of load, in the order it takes them.
+    void loadFileTreeFold();
+    void loadFilePage();
+    void loadCountdownSaveType();
+    void loadLaunchOptions();
+    void loadMemoryUnit();
+    void loadQuickCommands();
+    void loadWindowBehaviour();
+    void loadPropertiesFormat();
+    void loadCommandEncoding();
+    void loadSubtitle();
+
+    void writeCountdownSaveType();
+    void writeModes(gui::CheckBoxRef clicked, gui::CheckBoxRef other, bool d64First);
+    void showFilePage(int page);
+    void writeBox(gui::CheckBoxRef box, const Setting<bool>& stored);
+    void writeLaunchEdit(gui::EditRef edit, const Setting<QString>& stored, QString LaunchInputs::*field);
+    void writeMemoryUnit();
+    void writeAlwaysOnTop();
+    void writeTreeButtons();
+    void writeCommandEncoding(CommandEncoding encoding);
+
+    gui::Form* form_ = nullptr;
+    LaunchProfile& profile_;
+    LaunchSettingsPage& launch_;
+};
+
+// Applies config.ini to the main window's controls; nothing while there is no
+// main window.
 void LoadSettings();
 
-// Binds the writer handlers of the settings controls.
+// The settings page binds its handlers when the main window builds it; this
+// binds nothing more.
 void InstallSettingsHandlers(gui::EventRegistry& registry);

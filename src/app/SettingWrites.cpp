@@ -1,0 +1,9 @@
+#include "app/SettingWrites.h"
+
+#include "app/RunControls.h"
+
+void ReportSettingStored(bool stored)
+{
+    if (!stored)
+        ShowStatusWarning(kSettingNotSavedMessage);
+}
