@@ -18,6 +18,9 @@
 #include "app/UpdateCheckPage.h"
 #include "app/UsageMonitor.h"
 #include "app/Handlers.h"
+#include "app/MainWindowShell.h"
+#include "app/TrayMenu.h"
+#include "app/WindowGuards.h"
 #include "app/WebServices.h"
 #include "forms/WindowDefinitions.h"
 #include "gui/Form.h"
@@ -49,6 +52,13 @@ MainWindow::MainWindow(AppContext& context)
     addressTile_ = std::make_unique<AddressTilePage>(registry_, context.web->addressLookup);
     tasks_ = std::make_unique<ScheduledTasksPage>(registry_, context.tasks, *context.serverRun);
     taskTile_ = std::make_unique<TaskTile>(context.tasks);
+    trayMenu_ = std::make_unique<TrayMenu>(registry_);
+    shell_ = std::make_unique<MainWindowShell>(
+        registry_,
+        MainWindowShell::Desktop{context.trayIcon.get(), context.taskbarButton.get(), context.pluginListColours.get(),
+                                 context.modListColours.get()},
+        context.consoleStyle, context.tasks, *trayMenu_);
+    windowGuards_ = std::make_unique<WindowGuards>(registry_, context.trayIcon.get());
     index_.console = console_.get();
     index_.gameRules = gameRules_.get();
     index_.styleCodes = styleCodes_.get();
@@ -66,6 +76,9 @@ MainWindow::MainWindow(AppContext& context)
     index_.addressTile = addressTile_.get();
     index_.tasks = tasks_.get();
     index_.taskTile = taskTile_.get();
+    index_.trayMenu = trayMenu_.get();
+    index_.shell = shell_.get();
+    index_.windowGuards = windowGuards_.get();
     form_ = std::make_unique<gui::Form>(forms::mainWindowDefinition(), registry_);
     console_->attach(*form_);
     gameRules_->attach(*form_);
@@ -84,6 +97,9 @@ MainWindow::MainWindow(AppContext& context)
     addressTile_->attach(*form_);
     tasks_->attach(*form_);
     taskTile_->attach(*form_);
+    trayMenu_->attach(*form_);
+    shell_->attach(*form_);
+    windowGuards_->attach(*form_);
     // Closing the main window (once its close guard allowed it) ends the message loop.
     // The exit is bound to the window's form: a window unloaded before the
     // queued exit is delivered ends nothing.

@@ -46,6 +46,9 @@ private:
     std::unique_ptr<AddressTilePage> addressTile_;
     std::unique_ptr<ScheduledTasksPage> tasks_;
     std::unique_ptr<TaskTile> taskTile_;
+    std::unique_ptr<TrayMenu> trayMenu_;
+    std::unique_ptr<MainWindowShell> shell_;
+    std::unique_ptr<WindowGuards> windowGuards_;
     MainWindowPages index_;
     std::unique_ptr<gui::Form> form_;
 };

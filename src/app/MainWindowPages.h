@@ -6,6 +6,9 @@ class PlayerListPage;
 class AboutPage;
 class ScheduledTasksPage;
 class TaskTile;
+class MainWindowShell;
+class TrayMenu;
+class WindowGuards;
 class ConsolePage;
 class GameRulesPage;
 class StartScriptsPage;
@@ -41,6 +44,9 @@ struct MainWindowPages {
     AddressTilePage* addressTile = nullptr;
     ScheduledTasksPage* tasks = nullptr;
     TaskTile* taskTile = nullptr;
+    MainWindowShell* shell = nullptr;
+    TrayMenu* trayMenu = nullptr;
+    WindowGuards* windowGuards = nullptr;
 };
 
 namespace app {
