@@ -51,7 +51,8 @@ void WarnServerRuns(QWidget* owner)
 WindowGuards::WindowGuards(gui::EventRegistry& r, TrayIcon* trayIcon) : trayIcon_(trayIcon)
 {
     r.on(kTrayExitItem, ev::Click, [this] { exitFromMenu(); });
-    r.on(kMainWindowUnit, ev::MayClose, gui::EventRegistry::Handler([this](gui::UnitEvent& e) { e.refuse = !mayClose(); }));
+    r.on(kMainWindowUnit, ev::MayClose,
+         gui::EventRegistry::Handler([this](gui::UnitEvent& e) { e.refuse = !mayClose(); }));
 }
 
 void WindowGuards::attach(gui::Form& form)
