@@ -9,11 +9,9 @@
 
 #include "core/ProgramFolder.h"
 
-#include <QElapsedTimer>
 #include <QHash>
 #include <QIcon>
 #include <QPersistentModelIndex>
-#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -62,10 +60,6 @@ struct AppContext {
     ConsoleStyle consoleStyle{QStringLiteral(u"宋体"), 9, 0xFF000000u};
     ConsoleKeywordTable keywordStyles;
 
-    // A window shown from hidden may come back minimised a moment later: when it
-    // was shown, so that such a minimise is undone.
-    QElapsedTimer windowShownAt;
-    QPointer<QWidget> windowShownFromHidden;
     // The directory tree's node icons, made once per picture pair.
     QHash<std::pair<int, int>, QIcon> treeIcons;
 

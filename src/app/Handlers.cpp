@@ -1,8 +1,6 @@
 #include "app/Handlers.h"
 
-#include "app/MainWindowShell.h"
 #include "app/Settings.h"
-#include "app/TrayMenu.h"
 #include "app/FileManagerPage.h"
 #include "app/PlayerList.h"
 #include "app/RunHandlers.h"
@@ -12,9 +10,7 @@
 
 void InstallAllHandlers(gui::EventRegistry& registry)
 {
-    InstallMainWindowHandlers(registry);
     InstallSettingsHandlers(registry);
-    InstallTrayMenuHandlers(registry);
     InstallServerRunHandlers(registry);
     InstallConsoleHandlers(registry);
     InstallFileManagerPageHandlers(registry);

@@ -21,6 +21,9 @@
 #include "app/UpdateCheckPage.h"
 #include "app/UsageMonitor.h"
 #include "app/Handlers.h"
+#include "app/MainWindowShell.h"
+#include "app/TrayMenu.h"
+#include "app/WindowGuards.h"
 #include "app/WebServices.h"
 #include "forms/WindowDefinitions.h"
 #include "gui/Form.h"
@@ -55,6 +58,13 @@ MainWindow::MainWindow(AppContext& context)
     launchSettings_ = std::make_unique<LaunchSettingsPage>(registry_, context.launchProfile);
     settings_ = std::make_unique<SettingsPage>(registry_, context.launchProfile, *launchSettings_);
     serverProperties_ = std::make_unique<ServerPropertiesPage>(registry_);
+    trayMenu_ = std::make_unique<TrayMenu>(registry_);
+    shell_ = std::make_unique<MainWindowShell>(
+        registry_,
+        MainWindowShell::Desktop{context.trayIcon.get(), context.taskbarButton.get(), context.pluginListColours.get(),
+                                 context.modListColours.get()},
+        context.consoleStyle, context.tasks, *trayMenu_);
+    windowGuards_ = std::make_unique<WindowGuards>(registry_, context.trayIcon.get());
     index_.console = console_.get();
     index_.gameRules = gameRules_.get();
     index_.styleCodes = styleCodes_.get();
@@ -75,6 +85,9 @@ MainWindow::MainWindow(AppContext& context)
     index_.launchSettings = launchSettings_.get();
     index_.settings = settings_.get();
     index_.serverProperties = serverProperties_.get();
+    index_.trayMenu = trayMenu_.get();
+    index_.shell = shell_.get();
+    index_.windowGuards = windowGuards_.get();
     form_ = std::make_unique<gui::Form>(forms::mainWindowDefinition(), registry_);
     console_->attach(*form_);
     gameRules_->attach(*form_);
@@ -96,6 +109,9 @@ MainWindow::MainWindow(AppContext& context)
     launchSettings_->attach(*form_);
     settings_->attach(*form_);
     serverProperties_->attach(*form_);
+    trayMenu_->attach(*form_);
+    shell_->attach(*form_);
+    windowGuards_->attach(*form_);
     // Closing the main window (once its close guard allowed it) ends the message loop.
     // The exit is bound to the window's form: a window unloaded before the
     // queued exit is delivered ends nothing.

@@ -49,6 +49,9 @@ private:
     std::unique_ptr<LaunchSettingsPage> launchSettings_;
     std::unique_ptr<SettingsPage> settings_;
     std::unique_ptr<ServerPropertiesPage> serverProperties_;
+    std::unique_ptr<TrayMenu> trayMenu_;
+    std::unique_ptr<MainWindowShell> shell_;
+    std::unique_ptr<WindowGuards> windowGuards_;
     MainWindowPages index_;
     std::unique_ptr<gui::Form> form_;
 };

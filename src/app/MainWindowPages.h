@@ -6,6 +6,9 @@ class PlayerListPage;
 class AboutPage;
 class ScheduledTasksPage;
 class TaskTile;
+class MainWindowShell;
+class TrayMenu;
+class WindowGuards;
 class ConsolePage;
 class GameRulesPage;
 class StartScriptsPage;
@@ -47,6 +50,9 @@ struct MainWindowPages {
     LaunchSettingsPage* launchSettings = nullptr;
     SettingsPage* settings = nullptr;
     ServerPropertiesPage* serverProperties = nullptr;
+    MainWindowShell* shell = nullptr;
+    TrayMenu* trayMenu = nullptr;
+    WindowGuards* windowGuards = nullptr;
 };
 
 namespace app {

@@ -1,7 +1,7 @@
 #include "app/MainWindowShell.h"
-#include "app/AppContext.h"
 
 #include "app/DashboardCounts.h"
+#include "app/MainWindowPages.h"
 #include "app/ServerIconControls.h"
 #include "app/Settings.h"
 #include "app/StatusLine.h"
@@ -27,6 +27,7 @@
 #include "runtime/ConsoleColouring.h"
 #include "app/ConsoleOutput.h"
 #include "runtime/ConsoleStyles.h"
+#include "runtime/TaskSchedule.h"
 #include "app/ServerStop.h"
 #include "app/TaskFile.h"
 #include "app/Notices.h"
@@ -44,11 +45,6 @@ namespace ev = gui::ev;
 
 namespace {
 
-gui::Form& form()
-{
-    return *app::mainForm();
-}
-
 // The window keeps its defined size: minimum and maximum are both that size,
 // so neither the border nor maximising can change it.
 void SetWindowSizeLimits(QWidget* window, int minW, int minH, int maxW, int maxH)
@@ -57,32 +53,10 @@ void SetWindowSizeLimits(QWidget* window, int minW, int minH, int maxW, int maxH
     window->setMaximumSize(maxW, maxH);
 }
 
-void attachToolTips()
+MainWindowShell* Shell()
 {
-    gui::Form& f = form();
-    f[kRefreshFilesButton]->setToolTip(u"刷新当前文件列表"_s);
-    f[kRefreshAddressButton]->setToolTip(u"重新获取IP地址"_s);
-    f[kD64Box]->setToolTip(u"使用64位模式运行,提升性能,仅支持64位Java"_s);
-    f[kDfmlBox]->setToolTip(u"使用兼容模式,无法正常使用控制台或发送命令时使用!"_s);
-    f[kColouringBox]->setToolTip(u"开启后控制台文本将一些语句上色处理,更好的反馈信息"_s);
-    f[kFollowScrollBox]->setToolTip(u"开启后控制台文本将自动滚动到最底部"_s);
-}
-
-void showFirstRunMessage()
-{
-    // Its answer is kept in config.ini. Where that file cannot be read, it
-    // could not be kept either, and the message would come back at every start.
-    if (!SettingsFileUsable() || !ReadSetting(setting::kFirstTime))
-        return;
-    gui::MessageRequest request;
-    request.owner = form().window();
-    request.title = u"[Quillorn] 我的世界Velmoor 首次运行说明"_s;
-    request.text = FirstRunMessageLines().join(u"\r\n"_s);
-    request.buttons = gui::MsgButtons::OkCancel;
-    request.icon = gui::MsgIcon::Information;
-    if (gui::messageBox(request) == gui::MsgResult::Ok)
-        ShellOpen(QString::fromUtf8(maker::kDonationList));
-    WriteSetting(setting::kFirstTime, false);
+    MainWindowPages* pages = app::pages();
+    return pages ? pages->shell : nullptr;
 }
 
 } // namespace
@@ -111,28 +85,59 @@ QStringList FirstRunMessageLines()
     };
 }
 
-namespace {
-
-// The steps of HandleMainWindowCreated, in the order it takes them.
-
-void setOwnVersion()
+MainWindowShell::MainWindowShell(gui::EventRegistry& r, Desktop desktop, ConsoleStyle& consoleStyle,
+                                 const TaskSchedule& tasks, TrayMenu& trayMenu)
+    : desktop_(desktop), consoleStyle_(consoleStyle), tasks_(tasks), trayMenu_(trayMenu)
 {
-    UpdateInfo().LocalVersion = QString::fromUtf8(kLocalVersion);
+    r.on(kMainWindowUnit, ev::Created, [this] { created(); });
+    r.on(kMainWindowUnit, ev::Moved, [this] { hideToTrayOnMinimise(); });
+    r.on(kApplySubtitleButton, ev::Click, [this] { applyCustomSubtitle(); });
+    r.on(kRestoreSubtitleButton, ev::Click, [this] { restoreSubtitle(); });
 }
 
-void fixWindowSize(QWidget* w)
+void MainWindowShell::attach(gui::Form& form)
 {
-    SetWindowSizeLimits(w, w->width(), w->height(), w->width(), w->height());
+    form_ = &form;
 }
 
-void addTrayIcon(AppContext* g, QWidget* w)
+void MainWindowShell::attachToolTips()
 {
-    if (!g || !g->trayIcon)
+    gui::Form& f = *form_;
+    f[kRefreshFilesButton]->setToolTip(u"刷新当前文件列表"_s);
+    f[kRefreshAddressButton]->setToolTip(u"重新获取IP地址"_s);
+    f[kD64Box]->setToolTip(u"使用64位模式运行,提升性能,仅支持64位Java"_s);
+    f[kDfmlBox]->setToolTip(u"使用兼容模式,无法正常使用控制台或发送命令时使用!"_s);
+    f[kColouringBox]->setToolTip(u"开启后控制台文本将一些语句上色处理,更好的反馈信息"_s);
+    f[kFollowScrollBox]->setToolTip(u"开启后控制台文本将自动滚动到最底部"_s);
+}
+
+void MainWindowShell::showFirstRunMessage()
+{
+    // Its answer is kept in config.ini. Where that file cannot be read, it
+    // could not be kept either, and the message would come back at every start.
+    if (!SettingsFileUsable() || !ReadSetting(setting::kFirstTime))
         return;
+    gui::MessageRequest request;
+    request.owner = form_->window();
+    request.title = u"[Quillorn] 我的世界Velmoor 首次运行说明"_s;
+    request.text = FirstRunMessageLines().join(u"\r\n"_s);
+    request.buttons = gui::MsgButtons::OkCancel;
+    request.icon = gui::MsgIcon::Information;
+    if (gui::messageBox(request) == gui::MsgResult::Ok)
+        ShellOpen(QString::fromUtf8(maker::kDonationList));
+    WriteSetting(setting::kFirstTime, false);
+}
+
+void MainWindowShell::addTrayIcon()
+{
+    TrayIcon* tray = desktop_.trayIcon;
+    if (!tray)
+        return;
+    QWidget* w = form_->window();
     // Balloons the desktop cannot show still reach the user in the status
     // bar. Connected first: adding the icon shows the balloons asked for
     // while the settings were applied.
-    QObject::connect(g->trayIcon.get(), &TrayIcon::balloonWithoutTray, w,
+    QObject::connect(tray, &TrayIcon::balloonWithoutTray, w,
                      [](const QString& title, const QString& text, BalloonIcon kind) {
                          const bool warning = kind == BalloonWarning || kind == BalloonError;
                          if (StatusLine* line = MainStatusLine())
@@ -141,123 +146,149 @@ void addTrayIcon(AppContext* g, QWidget* w)
                      });
     // A window hidden to the notification area comes back when the area
     // goes away; the icon itself returns with the next area.
-    QObject::connect(g->trayIcon.get(), &TrayIcon::notificationAreaChanged, w, &OnNotificationAreaChanged);
-    g->trayIcon->AddTrayIcon(w, TrayTipText());
-    g->trayIcon->HookTrayOwner([](int message) { OnTrayIconMouse(message); }, true);
+    QObject::connect(tray, &TrayIcon::notificationAreaChanged, w,
+                     [this](bool available) { trayMenu_.onNotificationAreaChanged(available); });
+    tray->AddTrayIcon(w, TrayTipText());
+    // The icon outlives the window: its clicks reach whichever window is loaded.
+    tray->HookTrayOwner([](int message) { OnTrayIconMouse(message); }, true);
 }
 
 // Without a session bus docks are not told the progress, and the window has
 // no thumbnail buttons on any desktop here; the rest of the start-up runs
 // whatever the answers.
-void hookTaskbarButton(AppContext* g, QWidget* w)
+void MainWindowShell::hookTaskbarButton()
 {
-    if (!g || !g->taskbarButton)
+    TaskbarButton* button = desktop_.taskbarButton;
+    if (!button)
         return;
-    g->taskbarButton->CreateTaskbarList();
-    g->taskbarButton->HookOwner(w->windowHandle());
-    g->taskbarButton->setButtonCreatedHandler([] { SetUpThumbnailButtons(); });
-    g->taskbarButton->setThumbnailClickHandler([](int id) { OnThumbnailButtonClick(id); });
-    g->taskbarButton->CreateTaskbarList();
-}
-
-void applyListStyles(gui::Form& f)
-{
-    for (const gui::ListRef list : {forms::kPluginList, forms::kModList, kTaskList, kPlayerList})
-        ApplyExplorerListStyle(f[list]);
+    button->CreateTaskbarList();
+    button->HookOwner(form_->window()->windowHandle());
+    button->setButtonCreatedHandler([] { SetUpThumbnailButtons(); });
+    button->setThumbnailClickHandler([](int id) { OnThumbnailButtonClick(id); });
+    button->CreateTaskbarList();
 }
 
 // The cell colours of the plugin and mod lists.
-void bindListCellColours(AppContext* g, gui::Form& f, QWidget* w)
+void MainWindowShell::bindListCellColours()
 {
-    if (!g || !g->pluginListColours || !g->modListColours)
+    if (!desktop_.pluginListColours || !desktop_.modListColours)
         return;
-    g->pluginListColours->BindListView(w, f[forms::kPluginList]);
-    g->pluginListColours->HookListView();
-    g->modListColours->BindListView(w, f[forms::kModList]);
-    g->modListColours->HookListView();
+    gui::Form& f = *form_;
+    desktop_.pluginListColours->BindListView(f.window(), f[forms::kPluginList]);
+    desktop_.pluginListColours->HookListView();
+    desktop_.modListColours->BindListView(f.window(), f[forms::kModList]);
+    desktop_.modListColours->HookListView();
 }
 
-void buildConsoleStyles(AppContext* g, gui::Form& f)
+void MainWindowShell::startTaskCountdown()
 {
-    if (g)
-        g->consoleStyle = BuildConsoleDefaultStyle();
+    if (!tasks_.isEmpty())
+        (*form_)[kTaskTimer]->setPeriod(kTaskTimerPeriodMs);
+}
+
+void MainWindowShell::created()
+{
+    if (!form_)
+        return;
+    gui::Form& f = *form_;
+    QWidget* w = f.window();
+    UpdateInfo().LocalVersion = QString::fromUtf8(kLocalVersion);
+    SetWindowSizeLimits(w, w->width(), w->height(), w->width(), w->height());
+    LoadSettings();
+    addTrayIcon();
+    hookTaskbarButton();
+    for (const gui::ListRef list : {forms::kPluginList, forms::kModList, kTaskList, kPlayerList})
+        ApplyExplorerListStyle(f[list]);
+    bindListCellColours();
+    consoleStyle_ = BuildConsoleDefaultStyle();
     RebuildConsoleKeywordStyles(f[kColouringBox]->isChecked());
-}
-
-// Server properties, tasks, the dashboard, the tip and the slogan, and the
-// resource page's address.
-void fillPages(gui::Form& f)
-{
+    // Server properties, tasks, the dashboard, the tip and the slogan, and the
+    // resource page's address.
     LoadServerProperties(f);
     LoadTasks();
     RefreshDashboardCounts();
     RotateTips();
     PickSlogan();
     SetUpResourcePage();
-}
-
-void startTaskCountdown(gui::Form& f)
-{
-    if (f[kTaskList]->rowCount() > 0)
-        f[kTaskTimer]->setPeriod(1000);
-}
-
-// Both are asynchronous requests.
-void requestUpdateAndNotices()
-{
+    startTaskCountdown();
+    attachToolTips();
+    // Both are asynchronous requests.
     UpdateCheckThreadEntry();
     NoticeThreadEntry();
+    showFirstRunMessage();
 }
 
-} // namespace
+void MainWindowShell::hideToTrayOnMinimise()
+{
+    if (!form_)
+        return;
+    QWidget* w = form_->window();
+    if (trayMenu_.undoMinimiseAfterShow(w))
+        return;
+    const bool trayShown = desktop_.trayIcon && desktop_.trayIcon->isShown();
+    // Only with an icon to come back through: without a notification area the
+    // window stays minimised on the taskbar.
+    if (!(*form_)[kNoTrayBox]->isChecked() && (w->windowState() & Qt::WindowMinimized) && trayShown)
+        w->hide();
+}
+
+void MainWindowShell::onTrayIconMouse(int message)
+{
+    if (!form_)
+        return;
+    if (message == TrayIcon::kLeftButtonUp) {
+        if (!(*form_)[kNoTrayBox]->isChecked())
+            trayMenu_.showWindowFromTray();
+    } else if (message == TrayIcon::kRightButtonUp) {
+        gui::popupMenu((*form_)[kTrayMenu]);
+    }
+}
+
+void MainWindowShell::applyCustomSubtitle()
+{
+    if (!form_)
+        return;
+    const QString subtitle = (*form_)[kSubtitleEdit]->text();
+    form_->window()->setWindowTitle(SubtitleWindowTitle(subtitle));
+    WriteSetting(setting::kSubtitle, subtitle);
+}
+
+void MainWindowShell::restoreSubtitle()
+{
+    if (!form_)
+        return;
+    form_->window()->setWindowTitle(DefaultWindowTitle());
+    WriteSetting(setting::kSubtitle, QString());
+}
 
 void HandleMainWindowCreated()
 {
-    gui::Form& f = form();
-    AppContext* g = app::context();
-    QWidget* w = f.window();
-    setOwnVersion();
-    fixWindowSize(w);
-    LoadSettings();
-    addTrayIcon(g, w);
-    hookTaskbarButton(g, w);
-    applyListStyles(f);
-    bindListCellColours(g, f, w);
-    buildConsoleStyles(g, f);
-    fillPages(f);
-    startTaskCountdown(f);
-    attachToolTips();
-    requestUpdateAndNotices();
-    showFirstRunMessage();
+    if (MainWindowShell* s = Shell())
+        s->created();
 }
 
 void HideToTrayOnMinimise()
 {
-    gui::Form* f = app::mainForm();
-    if (!f)
-        return;
-    QWidget* w = f->window();
-    if (UndoMinimiseAfterShow(w))
-        return;
-    AppContext* g = app::context();
-    const bool trayShown = g && g->trayIcon && g->trayIcon->isShown();
-    // Only with an icon to come back through: without a notification area the
-    // window stays minimised on the taskbar.
-    if (!(*f)[kNoTrayBox]->isChecked() && (w->windowState() & Qt::WindowMinimized) && trayShown)
-        w->hide();
+    if (MainWindowShell* s = Shell())
+        s->hideToTrayOnMinimise();
 }
 
 void OnTrayIconMouse(int message)
 {
-    gui::Form* f = app::mainForm();
-    if (!f)
-        return;
-    if (message == TrayIcon::kLeftButtonUp) {
-        if (!(*f)[kNoTrayBox]->isChecked())
-            ShowMainWindowFromTray();
-    } else if (message == TrayIcon::kRightButtonUp) {
-        gui::popupMenu((*f)[kTrayMenu]);
-    }
+    if (MainWindowShell* s = Shell())
+        s->onTrayIconMouse(message);
+}
+
+void ApplyCustomSubtitle()
+{
+    if (MainWindowShell* s = Shell())
+        s->applyCustomSubtitle();
+}
+
+void RestoreSubtitle()
+{
+    if (MainWindowShell* s = Shell())
+        s->restoreSubtitle();
 }
 
 void ApplyExplorerListStyle(gui::ListView* list)
@@ -273,19 +304,6 @@ void ApplyExplorerListStyle(gui::ListView* list)
     list->setRowCheckBoxes(list->rowCheckBoxes());
 }
 
-void ApplyCustomSubtitle()
-{
-    const QString subtitle = form()[kSubtitleEdit]->text();
-    form().window()->setWindowTitle(SubtitleWindowTitle(subtitle));
-    WriteSetting(setting::kSubtitle, subtitle);
-}
-
-void RestoreSubtitle()
-{
-    form().window()->setWindowTitle(DefaultWindowTitle());
-    WriteSetting(setting::kSubtitle, QString());
-}
-
 void UpdateCheckThreadEntry()
 {
     CheckForUpdate();
@@ -294,13 +312,4 @@ void UpdateCheckThreadEntry()
 void NoticeThreadEntry()
 {
     FetchNoticeList();
-}
-
-void InstallMainWindowHandlers(gui::EventRegistry& r)
-{
-    const QString window = QString::fromUtf8(forms::kMainWindow);
-    r.on(kMainWindowUnit, ev::Created, [] { HandleMainWindowCreated(); });
-    r.on(kMainWindowUnit, ev::Moved, [] { HideToTrayOnMinimise(); });
-    r.on(kApplySubtitleButton, ev::Click, [] { ApplyCustomSubtitle(); });
-    r.on(kRestoreSubtitleButton, ev::Click, [] { RestoreSubtitle(); });
 }

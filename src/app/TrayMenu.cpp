@@ -1,37 +1,54 @@
 #include "app/TrayMenu.h"
-#include "app/AppContext.h"
 
+#include "app/MainWindowPages.h"
 #include "app/ServerStop.h"
 #include "forms/MainWindowUnits.h"
 #include "gui/EventRegistry.h"
-#include "gui/UnitEvent.h"
 #include "gui/Form.h"
+#include "gui/UnitEvent.h"
 #include "gui/widgets/FormWindow.h"
 
 #include <QAction>
-#include <QElapsedTimer>
-#include <QPointer>
 
-using namespace Qt::StringLiterals;
 using namespace forms;
 namespace ev = gui::ev;
 
 namespace {
+
 // A window hidden while it was minimised keeps that state with the desktop: it
 // can come back minimised when it is shown, which the desktop reports a moment
 // later. A minimise reported that soon after showing is undone, not followed.
 constexpr int kShowSettleMs = 1500;
+
+TrayMenu* Menu()
+{
+    MainWindowPages* pages = app::pages();
+    return pages ? pages->trayMenu : nullptr;
+}
+
 } // namespace
 
-void ShowMainWindow()
+TrayMenu::TrayMenu(gui::EventRegistry& r)
 {
-    gui::Form* f = app::mainForm();
-    if (!f)
+    r.on(kTrayShowItem, ev::Click, [this] { showWindow(); });
+    r.on(kTrayHideItem, ev::Click, [this] { hideWindow(); });
+    r.on(kTrayStopItem, ev::Click, [] { StopServerFromMenu(); });
+    r.on(kTrayRestartItem, ev::Click, [] { RestartServerFromMenu(); });
+}
+
+void TrayMenu::attach(gui::Form& form)
+{
+    form_ = &form;
+}
+
+void TrayMenu::showWindow()
+{
+    if (!form_)
         return;
-    QWidget* w = f->window();
-    if (AppContext* c = app::context(); c && w->isHidden()) {
-        c->windowShownFromHidden = w;
-        c->windowShownAt.start();
+    QWidget* w = form_->window();
+    if (w->isHidden()) {
+        shownFromHidden_ = w;
+        shownAt_.start();
     }
     w->setWindowState((w->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     w->show();
@@ -39,36 +56,63 @@ void ShowMainWindow()
     w->activateWindow();
 }
 
-bool UndoMinimiseAfterShow(QWidget* w)
+bool TrayMenu::undoMinimiseAfterShow(QWidget* w)
 {
-    AppContext* c = app::context();
-    if (!c || w != c->windowShownFromHidden || !c->windowShownAt.isValid()
-        || c->windowShownAt.elapsed() > kShowSettleMs || !(w->windowState() & Qt::WindowMinimized))
+    if (w != shownFromHidden_ || !shownAt_.isValid() || shownAt_.elapsed() > kShowSettleMs
+        || !(w->windowState() & Qt::WindowMinimized))
         return false;
-    c->windowShownAt.invalidate();
+    shownAt_.invalidate();
     w->setWindowState((w->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     return true;
 }
 
+void TrayMenu::showWindowFromTray()
+{
+    if (form_ && (*form_)[kTrayShowItem]->isEnabled())
+        showWindow();
+}
+
+void TrayMenu::hideWindow()
+{
+    // A hidden window is out of sight already; showing it minimised would put
+    // it back on the taskbar (and a self-update keeps it hidden on purpose).
+    if (!form_ || form_->window()->isHidden())
+        return;
+    shownAt_.invalidate();
+    // Minimised; the window's state change hides it to the tray when the tray is on.
+    QWidget* w = form_->window();
+    w->show();
+    w->setWindowState(w->windowState() | Qt::WindowMinimized);
+}
+
+void TrayMenu::onNotificationAreaChanged(bool available)
+{
+    if (!available && form_ && form_->window()->isHidden())
+        showWindowFromTray();
+}
+
+void ShowMainWindow()
+{
+    if (TrayMenu* m = Menu())
+        m->showWindow();
+}
+
 void ShowMainWindowFromTray()
 {
-    gui::Form* f = app::mainForm();
-    if (f && (*f)[kTrayShowItem]->isEnabled())
-        ShowMainWindow();
+    if (TrayMenu* m = Menu())
+        m->showWindowFromTray();
 }
 
 void HideMainWindow()
 {
-    gui::Form* f = app::mainForm();
-    // A hidden window is out of sight already; showing it minimised would put
-    // it back on the taskbar (and a self-update keeps it hidden on purpose).
-    if (!f || f->window()->isHidden())
-        return;
-    if (AppContext* c = app::context())
-        c->windowShownAt.invalidate();
-    // Minimised; the window's state change hides it to the tray when the tray is on.
-    f->window()->show();
-    f->window()->setWindowState(f->window()->windowState() | Qt::WindowMinimized);
+    if (TrayMenu* m = Menu())
+        m->hideWindow();
+}
+
+bool UndoMinimiseAfterShow(QWidget* window)
+{
+    TrayMenu* m = Menu();
+    return m && m->undoMinimiseAfterShow(window);
 }
 
 void StopServerFromMenu()
@@ -81,22 +125,13 @@ void RestartServerFromMenu()
     RestartServer();
 }
 
+void OnNotificationAreaChanged(bool available)
+{
+    if (TrayMenu* m = Menu())
+        m->onNotificationAreaChanged(available);
+}
+
 void SetSelfUpdateRunning(gui::Form& f, bool running)
 {
     f[kTrayShowItem]->setEnabled(!running);
-}
-
-void OnNotificationAreaChanged(bool available)
-{
-    gui::Form* f = app::mainForm();
-    if (!available && f && f->window()->isHidden())
-        ShowMainWindowFromTray();
-}
-
-void InstallTrayMenuHandlers(gui::EventRegistry& r)
-{
-    r.on(kTrayShowItem, ev::Click, [] { ShowMainWindow(); });
-    r.on(kTrayHideItem, ev::Click, [] { HideMainWindow(); });
-    r.on(kTrayStopItem, ev::Click, [] { StopServerFromMenu(); });
-    r.on(kTrayRestartItem, ev::Click, [] { RestartServerFromMenu(); });
 }

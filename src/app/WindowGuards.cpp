@@ -1,14 +1,41 @@
 #include "app/WindowGuards.h"
-#include "app/AppContext.h"
 
-#include "gui/TrayIcon.h"
+#include "app/AppContext.h"
+#include "app/MainWindowPages.h"
+#include "app/ServerStart.h"
+#include "forms/MainWindowUnits.h"
+#include "gui/EventRegistry.h"
 #include "gui/ExitRoutines.h"
 #include "gui/Form.h"
 #include "gui/Interaction.h"
+#include "gui/TrayIcon.h"
+#include "gui/UnitEvent.h"
 #include "gui/widgets/FormWindow.h"
-#include "app/ServerStart.h"
 
 using namespace Qt::StringLiterals;
+using namespace forms;
+namespace ev = gui::ev;
+
+namespace {
+
+WindowGuards* Guards()
+{
+    MainWindowPages* pages = app::pages();
+    return pages ? pages->windowGuards : nullptr;
+}
+
+void EndProgram(TrayIcon* trayIcon)
+{
+    if (ServerProcessRunning()) {
+        WarnServerRuns(nullptr);
+        return;
+    }
+    if (trayIcon)
+        trayIcon->RemoveTrayIcon();
+    gui::endProgram(0);
+}
+
+} // namespace
 
 void WarnServerRuns(QWidget* owner)
 {
@@ -21,24 +48,44 @@ void WarnServerRuns(QWidget* owner)
     gui::messageBox(box);
 }
 
-// The guards look at the child itself: a run that the console reported as
-// failed (a taken port, say) may still have its server running.
-bool GuardWindowClose()
+WindowGuards::WindowGuards(gui::EventRegistry& r, TrayIcon* trayIcon) : trayIcon_(trayIcon)
+{
+    r.on(kTrayExitItem, ev::Click, [this] { exitFromMenu(); });
+    r.on(kMainWindowUnit, ev::MayClose,
+         gui::EventRegistry::Handler([this](gui::UnitEvent& e) { e.refuse = !mayClose(); }));
+}
+
+void WindowGuards::attach(gui::Form& form)
+{
+    form_ = &form;
+}
+
+bool WindowGuards::mayClose()
 {
     if (!ServerProcessRunning())
         return true;
-    gui::Form* f = app::mainForm();
-    WarnServerRuns(f ? f->window() : nullptr);
+    WarnServerRuns(form_ ? form_->window() : nullptr);
     return false;
+}
+
+void WindowGuards::exitFromMenu()
+{
+    EndProgram(trayIcon_);
+}
+
+bool GuardWindowClose()
+{
+    if (WindowGuards* g = Guards())
+        return g->mayClose();
+    return !ServerProcessRunning();
 }
 
 void OnExitMenuClick()
 {
-    if (ServerProcessRunning()) {
-        WarnServerRuns(nullptr);
+    if (WindowGuards* g = Guards()) {
+        g->exitFromMenu();
         return;
     }
-    if (AppContext* g = app::context(); g && g->trayIcon)
-        g->trayIcon->RemoveTrayIcon();
-    gui::endProgram(0);
+    AppContext* c = app::context();
+    EndProgram(c ? c->trayIcon.get() : nullptr);
 }

@@ -1,6 +1,7 @@
 // The main window as a whole: first run, fixed size, subtitle, tray behaviour.
 #include "app/MainWindowShell.h"
 
+#include "support/HeldQuestion.h"
 #include "support/MainWindowFixture.h"
 
 #include "core/IniFile.h"
@@ -8,6 +9,9 @@
 #include "web/MakerAddresses.h"
 #include "gui/widgets/TabControl.h"
 #include "web/UpdateInfo.h"
+#include "gui/widgets/Timer.h"
+#include "runtime/TaskSchedule.h"
+#include "runtime/TaskStore.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -173,6 +177,50 @@ TEST_F(ShellTest, WithoutANotificationAreaMinimisingKeepsTheWindowReachable)
     f.window()->setWindowState(Qt::WindowMinimized);
     QCoreApplication::processEvents();
     EXPECT_FALSE(f.window()->isHidden());
+}
+
+// The first-run message held open while the task countdown runs: the due
+// tasks run meanwhile, and the answer still opens the page and is kept.
+TEST_F(ShellTest, TicksWhileTheFirstRunMessageIsOpenRunTheTasks)
+{
+    {
+        QFile f(programDir.filePath(u"task.json"_s));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(TasksToJson({{u"1"_s, u"9"_s, u"重启服务器"_s, u"1"_s, u"真"_s},
+                             {u"2"_s, u"3600"_s, u"say later"_s, u"3000"_s, u"假"_s}},
+                            CountdownSaveType::KeepAll)
+                    .toUtf8());
+    }
+    bool timerRanWhileOpen = false;
+    QList<TaskRecord> tasksWhileOpen;
+    int refusedWhileOpen = 0;
+    holdQuestionsOpen(messages, [&](const gui::MessageRequest&) {
+        gui::Timer* timer = app::mainForm()->timer(u"时钟_计划任务"_s);
+        timerRanWhileOpen = timer->isRunning() && timer->period() == 1000;
+        timer->tickNow();
+        timer->tickNow();
+        tasksWhileOpen = Globals()->tasks.records();
+        for (const TrayIcon::Balloon& b : Globals()->trayIcon->balloons())
+            refusedWhileOpen += b.text == u"服务器不在运行或未完全开启,无法进行重启"_s;
+        return gui::MsgResult::Ok;
+    });
+    gui::Form& f = start();
+
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages.first().title, u"[Quillorn] 我的世界Velmoor 首次运行说明"_s);
+    EXPECT_TRUE(timerRanWhileOpen);
+    EXPECT_EQ(refusedWhileOpen, 1);
+    EXPECT_EQ(tasksWhileOpen, (QList<TaskRecord>{{u"1"_s, u"3600"_s, u"say later"_s, u"2998"_s, u"假"_s}}));
+    EXPECT_EQ(opened, QList<QUrl>{QUrl(QString::fromUtf8(maker::kDonationList))});
+    EXPECT_EQ(stored(u"Firsttime"_s), u"false"_s);
+    // The one-time task that ran is gone from task.json too.
+    QFile saved(programDir.filePath(u"task.json"_s));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const auto records = TasksFromJson(QString::fromUtf8(saved.readAll()));
+    ASSERT_TRUE(records.has_value());
+    ASSERT_EQ(records->size(), 1);
+    EXPECT_EQ(records->first().content, u"say later"_s);
+    EXPECT_TRUE(f.timer(u"时钟_计划任务"_s)->isRunning());
 }
 
 } // namespace
