@@ -1,19 +1,15 @@
 #include "app/Handlers.h"
 
-#include "app/Settings.h"
 #include "app/FileManagerPage.h"
 #include "app/PlayerList.h"
 #include "app/RunHandlers.h"
-#include "app/ServerPropertiesPage.h"
 #include "app/ServerIconControls.h"
 #include "gui/EventRegistry.h"
 
 void InstallAllHandlers(gui::EventRegistry& registry)
 {
-    InstallSettingsHandlers(registry);
     InstallServerRunHandlers(registry);
     InstallConsoleHandlers(registry);
     InstallFileManagerPageHandlers(registry);
     InstallServerIconHandlers(registry);
-    InstallServerPropertiesHandlers(registry);
 }

@@ -212,6 +212,3 @@ void ServerPropertiesPage::toggleRconPassword()
     (*form_)[forms::kShowRconPasswordButton]->setText(masked ? u"隐藏"_s : u"查看"_s);
 }
 
-void InstallServerPropertiesHandlers(gui::EventRegistry&)
-{
-}

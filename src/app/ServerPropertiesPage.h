@@ -54,6 +54,3 @@ private:
     gui::Form* form_ = nullptr;
 };
 
-// The page binds its handlers when the main window builds it; this binds
-// nothing more.
-void InstallServerPropertiesHandlers(gui::EventRegistry& registry);

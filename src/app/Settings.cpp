@@ -334,6 +334,3 @@ void LoadSettings()
         pages->settings->load();
 }
 
-void InstallSettingsHandlers(gui::EventRegistry&)
-{
-}

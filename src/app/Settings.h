@@ -64,6 +64,3 @@ private:
 // main window.
 void LoadSettings();
 
-// The settings page binds its handlers when the main window builds it; this
-// binds nothing more.
-void InstallSettingsHandlers(gui::EventRegistry& registry);
