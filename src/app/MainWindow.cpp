@@ -9,6 +9,7 @@
 #include "app/ModuleListPage.h"
 #include "app/NoticesPage.h"
 #include "app/PlayerListPage.h"
+#include "app/RunStatusPage.h"
 #include "app/ScheduledTasksPage.h"
 #include "app/SelfUpdatePage.h"
 #include "app/StartScriptsPage.h"
@@ -31,6 +32,7 @@ MainWindow::MainWindow(AppContext& context)
     // The pages bind their handlers before the window is built from the registry.
     console_ = std::make_unique<ConsolePage>(registry_, *context.serverRun, context.commandHistory, context.consoleStyle,
                                             context.keywordStyles);
+    runStatus_ = std::make_unique<RunStatusPage>(*context.serverRun, *context.runController);
     gameRules_ = std::make_unique<GameRulesPage>(registry_);
     styleCodes_ = std::make_unique<StyleCodePage>(registry_);
     textConverter_ = std::make_unique<TextConverterPage>(registry_);
@@ -50,6 +52,7 @@ MainWindow::MainWindow(AppContext& context)
     tasks_ = std::make_unique<ScheduledTasksPage>(registry_, context.tasks, *context.serverRun);
     taskTile_ = std::make_unique<TaskTile>(context.tasks);
     index_.console = console_.get();
+    index_.runStatus = runStatus_.get();
     index_.gameRules = gameRules_.get();
     index_.styleCodes = styleCodes_.get();
     index_.textConverter = textConverter_.get();
@@ -68,6 +71,7 @@ MainWindow::MainWindow(AppContext& context)
     index_.taskTile = taskTile_.get();
     form_ = std::make_unique<gui::Form>(forms::mainWindowDefinition(), registry_);
     console_->attach(*form_);
+    runStatus_->attach(*form_);
     gameRules_->attach(*form_);
     styleCodes_->attach(*form_);
     textConverter_->attach(*form_);

@@ -7,6 +7,7 @@ class AboutPage;
 class ScheduledTasksPage;
 class TaskTile;
 class ConsolePage;
+class RunStatusPage;
 class GameRulesPage;
 class StartScriptsPage;
 class StyleCodePage;
@@ -25,6 +26,7 @@ class Form;
 // that reaching a page does not mean depending on every other page.
 struct MainWindowPages {
     ConsolePage* console = nullptr;
+    RunStatusPage* runStatus = nullptr;
     GameRulesPage* gameRules = nullptr;
     StyleCodePage* styleCodes = nullptr;
     TextConverterPage* textConverter = nullptr;
