@@ -55,7 +55,8 @@ void RunStatusPage::showCurrentRun()
     } else if (run_.active()) {
         showStatus(u"[Loading]"_s, kStatusLoadingColour);
     }
-    enableStopControls(run_.online() && run_.phase() != RunPhase::Stopping);
+    // As the window that saw the run go online: on from then until its end.
+    enableStopControls(run_.online());
     showCrashRestart(run_.crashRestart());
     if (run_.crashRestart() && run_.crashRestartCount() > 0)
         showCrashRestartLabel(QString::number(run_.crashRestartCount()) + u"次"_s);
