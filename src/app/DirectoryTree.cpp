@@ -135,12 +135,6 @@ void ReloadDirectoryTree(gui::Form& form)
     gui::showFittedText(form[forms::kFileManagerTitle], QString::fromUtf16(kDirectoryTreeCaption));
 }
 
-void ReloadDirectoryTree()
-{
-    if (gui::Form* f = app::mainForm())
-        ReloadDirectoryTree(*f);
-}
-
 QString GetTreeNodePath(const QTreeWidgetItem* item)
 {
     return item ? item->data(0, kNodePathRole).toString() : QString();

@@ -16,7 +16,6 @@ class Form;
 // kind of entry it was listed as.
 void FillDirectoryTree(gui::Form& form, const QString& folder, QTreeWidgetItem* parent);
 // Rebuilds the tree from the server folder and sets the page's caption.
-void ReloadDirectoryTree();
 void ReloadDirectoryTree(gui::Form& form);
 
 // The node path of an item: the captions from the top down, joined by "/".

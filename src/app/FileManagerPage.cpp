@@ -50,7 +50,7 @@ void refreshFileView(gui::Form& form)
     switch (form[forms::kFileTabs]->currentIndex()) {
     case kPluginsView: ListPlugins(false); break;
     case kModsView: RefreshModList(false); break;
-    case kFileManagerTreePage: ReloadDirectoryTree(); break;
+    case kFileManagerTreePage: ReloadDirectoryTree(form); break;
     default: break;
     }
 }

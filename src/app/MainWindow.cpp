@@ -9,6 +9,7 @@
 #include "app/ModuleListPage.h"
 #include "app/NoticesPage.h"
 #include "app/PlayerListPage.h"
+#include "app/RunStatusPage.h"
 #include "app/ScheduledTasksPage.h"
 #include "app/SelfUpdatePage.h"
 #include "app/LaunchSettings.h"
@@ -37,6 +38,7 @@ MainWindow::MainWindow(AppContext& context)
     // The pages bind their handlers before the window is built from the registry.
     console_ = std::make_unique<ConsolePage>(registry_, *context.serverRun, context.commandHistory, context.consoleStyle,
                                             context.keywordStyles);
+    runStatus_ = std::make_unique<RunStatusPage>(*context.serverRun, *context.runController);
     gameRules_ = std::make_unique<GameRulesPage>(registry_);
     styleCodes_ = std::make_unique<StyleCodePage>(registry_);
     textConverter_ = std::make_unique<TextConverterPage>(registry_);
@@ -66,6 +68,7 @@ MainWindow::MainWindow(AppContext& context)
         context.consoleStyle, context.tasks, *trayMenu_);
     windowGuards_ = std::make_unique<WindowGuards>(registry_, context.trayIcon.get());
     index_.console = console_.get();
+    index_.runStatus = runStatus_.get();
     index_.gameRules = gameRules_.get();
     index_.styleCodes = styleCodes_.get();
     index_.textConverter = textConverter_.get();
@@ -90,6 +93,7 @@ MainWindow::MainWindow(AppContext& context)
     index_.windowGuards = windowGuards_.get();
     form_ = std::make_unique<gui::Form>(forms::mainWindowDefinition(), registry_);
     console_->attach(*form_);
+    runStatus_->attach(*form_);
     gameRules_->attach(*form_);
     styleCodes_->attach(*form_);
     textConverter_->attach(*form_);

@@ -30,6 +30,7 @@ public:
 private:
     gui::EventRegistry registry_;
     std::unique_ptr<ConsolePage> console_;
+    std::unique_ptr<RunStatusPage> runStatus_;
     std::unique_ptr<GameRulesPage> gameRules_;
     std::unique_ptr<StyleCodePage> styleCodes_;
     std::unique_ptr<TextConverterPage> textConverter_;

@@ -10,6 +10,7 @@ class MainWindowShell;
 class TrayMenu;
 class WindowGuards;
 class ConsolePage;
+class RunStatusPage;
 class GameRulesPage;
 class StartScriptsPage;
 class StyleCodePage;
@@ -31,6 +32,7 @@ class Form;
 // that reaching a page does not mean depending on every other page.
 struct MainWindowPages {
     ConsolePage* console = nullptr;
+    RunStatusPage* runStatus = nullptr;
     GameRulesPage* gameRules = nullptr;
     StyleCodePage* styleCodes = nullptr;
     TextConverterPage* textConverter = nullptr;

@@ -6,23 +6,9 @@
 #include <QString>
 #include <QtGlobal>
 
-namespace gui {
-class Form;
-}
+// How the program tells what a server run does: the status bar, the balloons
+// and the taskbar button. The window's run controls are RunStatusPage's.
 
-// The controls of the main window that show the state of a server run. Each
-// pair of a button and its tray menu item is switched together.
-
-inline constexpr quint32 kStatusLoadingColour = 0x0080FF;
-inline constexpr quint32 kStatusOnlineColour = 0x80E000;
-inline constexpr quint32 kStatusOfflineColour = 0x0000FF;
-
-void SetServerStatus(gui::Form& form, const QString& caption, quint32 winColour);
-void SetStartControlsEnabled(gui::Form& form, bool enabled);
-void SetStopControlsEnabled(gui::Form& form, bool enabled);
-// Idle: "重启服务器", enabled; under way: "正在进行重启", disabled.
-void SetRestartControlsIdle(gui::Form& form, bool idle);
-void SetCrashRestartLabel(gui::Form& form, const QString& text);
 // Section 1 of the status bar of the main window: the program's messages, in
 // turn (StatusLine.h). Nothing while there is no main window.
 void ShowStatusMessage(const QString& text);

@@ -4,10 +4,9 @@ class PlayerRoster;
 class RunController;
 class ServerRun;
 
-// The one place where the main window follows the server run: the status
-// label, the start, stop and restart buttons with their tray items, the crash
-// restart box and label, the taskbar state, the balloons and the console box
-// are all updated from the signals of the run and of its controller, and the
-// players online from its player events. Bound once for the run's life; a
-// signal while there is no main window only does what needs no window.
+// What follows the server run with or without a main window: the balloons, the
+// taskbar state, the status bar's messages, the console box's lines, the
+// questions the run and its controller raise, and the players online from its
+// player events. Bound once for the run's life. The window's own controls
+// follow the run through its page (RunStatusPage).
 void BindServerRun(ServerRun& run, RunController& controller, PlayerRoster& players);

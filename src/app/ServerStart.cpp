@@ -32,9 +32,8 @@ ServerRun* run()
 }
 } // namespace
 
-LaunchInputs LaunchInputsFromWindow()
+LaunchInputs LaunchInputsFromWindow(gui::Form& f)
 {
-    gui::Form& f = *app::mainForm();
     LaunchInputs in;
     in.javaEntry = f[forms::kJavaList]->currentText();
     in.d64 = f[forms::kD64Box]->isChecked();
@@ -93,7 +92,8 @@ void ConfirmEula()
     SetTaskbarProgressState(TaskbarState::Error);
 
     gui::MessageRequest request;
-    request.owner = app::mainForm() ? app::mainForm()->window() : nullptr;
+    AppContext* context = app::context();
+    request.owner = context && context->form ? context->form->window() : nullptr;
     request.title = u"Mojang EULA 协议"_s;
     request.text = u"By changing the setting below to TRUE you are indicating your agreement to our EULA \r\n\r\n"
                    u"通过将以下设置更改为 TRUE，表示您同意我们的 EULA\r\n\r\n"

@@ -6,8 +6,12 @@
 
 class RunController;
 
-// The launch settings as the main window shows them now.
-LaunchInputs LaunchInputsFromWindow();
+namespace gui {
+class Form;
+}
+
+// The launch settings as the window shows them now.
+LaunchInputs LaunchInputsFromWindow(gui::Form& form);
 
 // The run controller of the program-wide objects; nullptr while they are not built.
 RunController* CurrentRunController();

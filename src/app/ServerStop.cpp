@@ -2,20 +2,19 @@
 #include "app/AppContext.h"
 
 #include "app/Balloon.h"
+#include "app/MainWindowPages.h"
 #include "app/RunControls.h"
+#include "app/RunStatusPage.h"
 #include "app/ServerStart.h"
 #include "desktop/ThumbnailButtons.h"
 #include "desktop/TaskbarButton.h"
-#include "forms/MainWindowUnits.h"
 #include "gui/Form.h"
 #include "gui/Interaction.h"
 #include "gui/widgets/FormWindow.h"
-#include "gui/widgets/Timer.h"
 #include "runtime/RunController.h"
 #include "runtime/ServerRun.h"
 
 using namespace Qt::StringLiterals;
-using namespace forms;
 
 QString StopTimeText(const QDateTime& when)
 {
@@ -51,8 +50,8 @@ void ForceKillServer()
     // The question is about the run whose server runs now.
     const quint64 asked = c->run().runNumber();
     gui::MessageRequest ask;
-    gui::Form* f = app::mainForm();
-    ask.owner = f ? f->window() : nullptr;
+    AppContext* context = app::context();
+    ask.owner = context && context->form ? context->form->window() : nullptr;
     ask.title = u"危险行为"_s;
     ask.text = u"你正在强制关闭服务器，这样会导致服务器数据丢失与回档\r\n确定强制关闭服务器？"_s;
     ask.buttons = gui::MsgButtons::YesNo;
@@ -68,8 +67,8 @@ void ForceKillServer()
     // The run counts as active, and the start controls stay off, until the
     // killed process has ended: closing the launcher in the meantime would
     // leave it unwatched.
-    if (gui::Form* shown = app::mainForm())
-        SetStopControlsEnabled(*shown, false);
+    if (MainWindowPages* pages = app::pages())
+        pages->runStatus->showForceStopped();
 }
 
 void RestartServer()
@@ -81,13 +80,8 @@ void RestartServer()
 
 void TickRestartTimer()
 {
-    RunController* c = CurrentRunController();
-    gui::Form* f = app::mainForm();
-    if (!c || !f)
-        return;
-    c->tickRestart();
-    if (c->run().online() && !c->run().restartUnderWay())
-        (*f)[kRestartTimer]->setPeriod(0);
+    if (MainWindowPages* pages = app::pages())
+        pages->runStatus->tickRestart();
 }
 
 void OnServerStopped()

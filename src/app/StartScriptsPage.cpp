@@ -31,7 +31,7 @@ bool StartScriptsPage::generateStartScript(int kind)
     choices.memory = f[forms::kScriptMemoryBox]->isChecked();
     choices.extra = f[forms::kScriptExtraBox]->isChecked();
     choices.mode = f[forms::kScriptModeBox]->isChecked();
-    const LaunchInputs inputs = LaunchInputsFromWindow();
+    const LaunchInputs inputs = LaunchInputsFromWindow(f);
     const bool batch = kind == 0;
     const auto bytes = batch ? BatchStartScript(inputs, choices) : ShellStartScript(inputs, choices);
     if (!bytes)

@@ -6,9 +6,6 @@
 #include "gui/Form.h"
 #include "gui/widgets/StatusBar.h"
 
-namespace {
-}
-
 void StatusLine::Testing::setHoldMs(int ms)
 {
     ProgramTestSettings().statusHoldMs = ms;
@@ -59,6 +56,6 @@ StatusLine& StatusLineOf(gui::Form& form)
 
 StatusLine* MainStatusLine()
 {
-    gui::Form* form = app::mainForm();
-    return form ? &StatusLineOf(*form) : nullptr;
+    AppContext* context = app::context();
+    return context && context->form ? &StatusLineOf(*context->form) : nullptr;
 }
