@@ -41,7 +41,7 @@ MainWindow::MainWindow(AppContext& context)
     // The pages bind their handlers before the window is built from the registry.
     console_ = std::make_unique<ConsolePage>(registry_, *context.serverRun, context.commandHistory, context.consoleStyle,
                                             context.keywordStyles);
-    runStatus_ = std::make_unique<RunStatusPage>(*context.serverRun, *context.runController);
+    runStatus_ = std::make_unique<RunStatusPage>(registry_, *context.serverRun, *context.runController);
     gameRules_ = std::make_unique<GameRulesPage>(registry_);
     styleCodes_ = std::make_unique<StyleCodePage>(registry_);
     textConverter_ = std::make_unique<TextConverterPage>(registry_);
