@@ -3,6 +3,7 @@
 
 #include "app/Balloon.h"
 #include "app/FileManagerView.h"
+#include "app/MainWindowPages.h"
 #include "app/UserMessages.h"
 #include "core/ProgramFolder.h"
 #include "desktop/BalloonIcon.h"
@@ -63,10 +64,31 @@ QIcon nodeIcon(const TreeNode& node)
     return *it;
 }
 
-// The selected node as the rules see it, with the node path.
-std::optional<TreeNode> selectedNode(gui::Form& form)
+QString fullPath(const TreeNode& node)
 {
-    const QList<QTreeWidgetItem*> items = form[forms::kDirectoryTree]->selectedItems();
+    return PathInsideFolder(ServerFolder(), node.path);
+}
+
+} // namespace
+
+DirectoryTree::DirectoryTree(gui::EventRegistry& r)
+{
+    r.on(forms::kDirectoryTree, gui::ev::TreeRightClick, [this] { showMenu(); });
+    r.on(forms::kOpenTreeFolderItem, gui::ev::Click, [this] { openFolder(); });
+    r.on(forms::kOpenTreeFileItem, gui::ev::Click, [this] { openFile(); });
+    r.on(forms::kDeleteTreeItem, gui::ev::Click, [this] { deleteItem(); });
+    r.on(forms::kRecycleTreeItem, gui::ev::Click, [this] { recycleFile(); });
+}
+
+void DirectoryTree::attach(gui::Form& form)
+{
+    form_ = &form;
+}
+
+// The selected node as the rules see it, with the node path.
+std::optional<TreeNode> DirectoryTree::selectedNode() const
+{
+    const QList<QTreeWidgetItem*> items = (*form_)[forms::kDirectoryTree]->selectedItems();
     if (items.isEmpty())
         return std::nullopt;
     const QTreeWidgetItem* item = items.first();
@@ -77,24 +99,19 @@ std::optional<TreeNode> selectedNode(gui::Form& form)
     return node;
 }
 
-QString fullPath(const TreeNode& node)
-{
-    return PathInsideFolder(ServerFolder(), node.path);
-}
-
 // Hands the node to the desktop; a node that is gone or that the desktop
 // cannot open is reported.
-void openNode(gui::Form& form, const TreeNode& node)
+void DirectoryTree::openNode(const TreeNode& node)
 {
     const QString path = fullPath(node);
     if (path.isEmpty() || !ShellOpen(path))
-        ShowFailure(form, TreeOpenFailedText(node.kind, node.path));
+        ShowFailure(*form_, TreeOpenFailedText(node.kind, node.path));
 }
 
-bool askToDelete(gui::Form& form, const QString& question)
+bool DirectoryTree::askToDelete(const QString& question)
 {
     gui::MessageRequest box;
-    box.owner = form.window();
+    box.owner = form_->window();
     box.title = kMessageBoxCaption;
     box.text = question;
     box.buttons = gui::MsgButtons::YesNo;
@@ -102,11 +119,9 @@ bool askToDelete(gui::Form& form, const QString& question)
     return gui::messageBox(box) == gui::MsgResult::Yes;
 }
 
-} // namespace
-
-void FillDirectoryTree(gui::Form& form, const QString& folder, QTreeWidgetItem* parent)
+void DirectoryTree::fill(const QString& folder, QTreeWidgetItem* parent)
 {
-    gui::ListView* tree = form[forms::kDirectoryTree];
+    gui::ListView* tree = (*form_)[forms::kDirectoryTree];
     const QString parentPath = parent ? GetTreeNodePath(parent) + u'/' : QString();
     const QList<TreeNode> nodes = ListDirectoryTree(folder);
     QList<QTreeWidgetItem*> items;
@@ -125,26 +140,23 @@ void FillDirectoryTree(gui::Form& form, const QString& folder, QTreeWidgetItem* 
         }
         items.append(item);
     }
-    ShowFileManagerView(form, DirectoryTreeView(tree->topLevelItemCount()));
+    ShowFileManagerView(*form_, DirectoryTreeView(tree->topLevelItemCount()));
 }
 
-void ReloadDirectoryTree(gui::Form& form)
+void DirectoryTree::reload()
 {
+    gui::Form& form = *form_;
     form[forms::kDirectoryTree]->clear();
-    FillDirectoryTree(form, ServerFolder(), nullptr);
+    fill(ServerFolder(), nullptr);
     gui::showFittedText(form[forms::kFileManagerTitle], QString::fromUtf16(kDirectoryTreeCaption));
 }
 
-QString GetTreeNodePath(const QTreeWidgetItem* item)
+void DirectoryTree::showMenu()
 {
-    return item ? item->data(0, kNodePathRole).toString() : QString();
-}
-
-void OnFileTreeRightClick(gui::Form& form)
-{
-    const std::optional<TreeNode> node = selectedNode(form);
+    const std::optional<TreeNode> node = selectedNode();
     if (!node)
         return;
+    gui::Form& form = *form_;
     const TreeMenuState state = TreeMenuStateFor(&*node);
     form[forms::kOpenTreeFolderItem]->setEnabled(state.openFolder);
     form[forms::kOpenTreeFileItem]->setEnabled(state.openWithDefault);
@@ -153,55 +165,57 @@ void OnFileTreeRightClick(gui::Form& form)
     gui::popupMenu(form[forms::kTreeMenu]);
 }
 
-void OpenTreeFolder(gui::Form& form)
+void DirectoryTree::openFolder()
 {
-    const std::optional<TreeNode> node = selectedNode(form);
+    const std::optional<TreeNode> node = selectedNode();
     if (node && TreeMenuStateFor(&*node).openFolder)
-        openNode(form, *node);
+        openNode(*node);
 }
 
-void OnTreeOpenMenuClick(gui::Form& form)
+void DirectoryTree::openFile()
 {
-    const std::optional<TreeNode> node = selectedNode(form);
+    const std::optional<TreeNode> node = selectedNode();
     if (node && TreeMenuStateFor(&*node).openWithDefault)
-        openNode(form, *node);
+        openNode(*node);
 }
 
-void DeleteTreeItem(gui::Form& form)
+void DirectoryTree::deleteItem()
 {
-    const std::optional<TreeNode> node = selectedNode(form);
+    const std::optional<TreeNode> node = selectedNode();
     if (!node)
         return;
-    if (askToDelete(form, TreeDeleteQuestion(node->kind, node->path))) {
+    if (askToDelete(TreeDeleteQuestion(node->kind, node->path))) {
         const EntryChange change = RemoveTreeEntry(ServerFolder(), node->path, node->kind);
         if (change.done)
             ShowBalloon(kNoticeTitle, TreeDeletedBalloon(node->kind, node->path), BalloonInformation);
         else
-            ShowFailure(form, change.error);
+            ShowFailure(*form_, change.error);
     }
-    ReloadDirectoryTree(form);
+    reload();
 }
 
-void RecycleTreeFile(gui::Form& form)
+void DirectoryTree::recycleFile()
 {
-    const std::optional<TreeNode> node = selectedNode(form);
+    const std::optional<TreeNode> node = selectedNode();
     if (!node)
         return;
-    if (askToDelete(form, TreeRecycleQuestion(node->path))) {
+    if (askToDelete(TreeRecycleQuestion(node->path))) {
         const EntryChange change = RecycleTreeEntry(ServerFolder(), node->path);
         if (change.done)
             ShowBalloon(kNoticeTitle, TreeRecycledBalloon(node->path), BalloonInformation);
         else
-            ShowFailure(form, change.error);
+            ShowFailure(*form_, change.error);
     }
-    ReloadDirectoryTree(form);
+    reload();
 }
 
-void InstallDirectoryTreeHandlers(gui::EventRegistry& r)
+void ReloadDirectoryTree()
 {
-    r.on(forms::kDirectoryTree, gui::ev::TreeRightClick, [](gui::Form& f) { OnFileTreeRightClick(f); });
-    r.on(forms::kOpenTreeFolderItem, gui::ev::Click, [](gui::Form& f) { OpenTreeFolder(f); });
-    r.on(forms::kOpenTreeFileItem, gui::ev::Click, [](gui::Form& f) { OnTreeOpenMenuClick(f); });
-    r.on(forms::kDeleteTreeItem, gui::ev::Click, [](gui::Form& f) { DeleteTreeItem(f); });
-    r.on(forms::kRecycleTreeItem, gui::ev::Click, [](gui::Form& f) { RecycleTreeFile(f); });
+    if (MainWindowPages* pages = app::pages(); pages && pages->directoryTree)
+        pages->directoryTree->reload();
+}
+
+QString GetTreeNodePath(const QTreeWidgetItem* item)
+{
+    return item ? item->data(0, kNodePathRole).toString() : QString();
 }

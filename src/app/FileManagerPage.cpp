@@ -36,29 +36,40 @@ enum MainPage {
 constexpr int kPluginsView = 0;
 constexpr int kModsView = 1;
 
-// Section 1 of the status bar as the window definition gives it.
-void showWelcomeHint(gui::Form& form)
+} // namespace
+
+FileManagerPage::FileManagerPage(gui::EventRegistry& r, DirectoryTree& tree) : tree_(tree)
 {
-    const gui::Unit* bar = form.unit(forms::kStatusBar.text());
-    if (bar && bar->def && bar->def->items.size() > 1)
-        StatusLineOf(form).post(QString::fromUtf8(bar->def->items[1]), StatusKind::Information);
+    r.on(forms::kMainTabs, gui::ev::PageChanged, [this] { onMainTabChanged(); });
+    r.on(forms::kRefreshFilesButton, gui::ev::Click, [this] { refresh(); });
 }
 
-// Refills whatever view the file-manager page shows; the empty page shows nothing.
-void refreshFileView(gui::Form& form)
+void FileManagerPage::attach(gui::Form& form)
 {
-    switch (form[forms::kFileTabs]->currentIndex()) {
+    form_ = &form;
+}
+
+// Section 1 of the status bar as the window definition gives it.
+void FileManagerPage::showWelcomeHint()
+{
+    const gui::Unit* bar = form_->unit(forms::kStatusBar.text());
+    if (bar && bar->def && bar->def->items.size() > 1)
+        StatusLineOf(*form_).post(QString::fromUtf8(bar->def->items[1]), StatusKind::Information);
+}
+
+void FileManagerPage::refresh()
+{
+    switch ((*form_)[forms::kFileTabs]->currentIndex()) {
     case kPluginsView: ListPlugins(false); break;
     case kModsView: RefreshModList(false); break;
-    case kFileManagerTreePage: ReloadDirectoryTree(form); break;
+    case kFileManagerTreePage: tree_.reload(); break;
     default: break;
     }
 }
 
-} // namespace
-
-void OnMainTabChanged(gui::Form& form)
+void FileManagerPage::onMainTabChanged()
 {
+    gui::Form& form = *form_;
     switch (form[forms::kMainTabs]->currentIndex()) {
     case kDashboardPage:
         RefreshDashboardCounts();
@@ -73,32 +84,18 @@ void OnMainTabChanged(gui::Form& form)
         treeButtons->setVisible(false);
         if (form[forms::kFileTabs]->currentIndex() == kFileManagerTreePage)
             treeButtons->setVisible(true);
-        refreshFileView(form);
+        refresh();
         break;
     }
     case kLauncherSettingsPage:
         FillCoreList();
         FillJavaList();
         break;
-    case kResourcesPage:
-        showWelcomeHint(form);
-        break;
+    case kResourcesPage: showWelcomeHint(); break;
     case kAboutPage:
         FillAboutPage(form);
         break;
     default:
         break;
     }
-}
-
-void RefreshFileManager(gui::Form& form)
-{
-    refreshFileView(form);
-}
-
-void InstallFileManagerPageHandlers(gui::EventRegistry& r)
-{
-    r.on(forms::kMainTabs, gui::ev::PageChanged, [](gui::Form& f) { OnMainTabChanged(f); });
-    r.on(forms::kRefreshFilesButton, gui::ev::Click, [](gui::Form& f) { RefreshFileManager(f); });
-    InstallDirectoryTreeHandlers(r);
 }

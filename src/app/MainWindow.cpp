@@ -25,6 +25,9 @@
 #include "app/MainWindowShell.h"
 #include "app/TrayMenu.h"
 #include "app/WindowGuards.h"
+#include "app/DirectoryTree.h"
+#include "app/FileManagerPage.h"
+#include "app/ServerIconControls.h"
 #include "app/WebServices.h"
 #include "forms/WindowDefinitions.h"
 #include "gui/Form.h"
@@ -38,7 +41,7 @@ MainWindow::MainWindow(AppContext& context)
     // The pages bind their handlers before the window is built from the registry.
     console_ = std::make_unique<ConsolePage>(registry_, *context.serverRun, context.commandHistory, context.consoleStyle,
                                             context.keywordStyles);
-    runStatus_ = std::make_unique<RunStatusPage>(*context.serverRun, *context.runController);
+    runStatus_ = std::make_unique<RunStatusPage>(registry_, *context.serverRun, *context.runController);
     gameRules_ = std::make_unique<GameRulesPage>(registry_);
     styleCodes_ = std::make_unique<StyleCodePage>(registry_);
     textConverter_ = std::make_unique<TextConverterPage>(registry_);
@@ -67,6 +70,9 @@ MainWindow::MainWindow(AppContext& context)
                                  context.modListColours.get()},
         context.consoleStyle, context.tasks, *trayMenu_);
     windowGuards_ = std::make_unique<WindowGuards>(registry_, context.trayIcon.get());
+    directoryTree_ = std::make_unique<DirectoryTree>(registry_);
+    fileManager_ = std::make_unique<FileManagerPage>(registry_, *directoryTree_);
+    serverIcon_ = std::make_unique<ServerIconControls>(registry_);
     index_.console = console_.get();
     index_.runStatus = runStatus_.get();
     index_.gameRules = gameRules_.get();
@@ -91,6 +97,9 @@ MainWindow::MainWindow(AppContext& context)
     index_.trayMenu = trayMenu_.get();
     index_.shell = shell_.get();
     index_.windowGuards = windowGuards_.get();
+    index_.directoryTree = directoryTree_.get();
+    index_.fileManager = fileManager_.get();
+    index_.serverIcon = serverIcon_.get();
     form_ = std::make_unique<gui::Form>(forms::mainWindowDefinition(), registry_);
     console_->attach(*form_);
     runStatus_->attach(*form_);
@@ -116,6 +125,9 @@ MainWindow::MainWindow(AppContext& context)
     trayMenu_->attach(*form_);
     shell_->attach(*form_);
     windowGuards_->attach(*form_);
+    directoryTree_->attach(*form_);
+    fileManager_->attach(*form_);
+    serverIcon_->attach(*form_);
     // Closing the main window (once its close guard allowed it) ends the message loop.
     // The exit is bound to the window's form: a window unloaded before the
     // queued exit is delivered ends nothing.

@@ -53,6 +53,9 @@ private:
     std::unique_ptr<TrayMenu> trayMenu_;
     std::unique_ptr<MainWindowShell> shell_;
     std::unique_ptr<WindowGuards> windowGuards_;
+    std::unique_ptr<DirectoryTree> directoryTree_;
+    std::unique_ptr<FileManagerPage> fileManager_;
+    std::unique_ptr<ServerIconControls> serverIcon_;
     MainWindowPages index_;
     std::unique_ptr<gui::Form> form_;
 };

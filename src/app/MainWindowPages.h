@@ -23,6 +23,9 @@ class SettingsPage;
 class LaunchSettingsPage;
 class ServerPropertiesPage;
 class UpdateCheckPage;
+class FileManagerPage;
+class DirectoryTree;
+class ServerIconControls;
 class EventRegistry;
 class Form;
 
@@ -55,6 +58,9 @@ struct MainWindowPages {
     MainWindowShell* shell = nullptr;
     TrayMenu* trayMenu = nullptr;
     WindowGuards* windowGuards = nullptr;
+    FileManagerPage* fileManager = nullptr;
+    DirectoryTree* directoryTree = nullptr;
+    ServerIconControls* serverIcon = nullptr;
 };
 
 namespace app {

@@ -1,10 +1,14 @@
 #include "app/RunStatusPage.h"
 
 #include "app/RunControls.h"
+#include "app/ServerStart.h"
+#include "app/ServerStop.h"
 #include "forms/MainWindowUnits.h"
 #include "gui/Colour.h"
+#include "gui/EventRegistry.h"
 #include "gui/Form.h"
 #include "gui/ShownText.h"
+#include "gui/UnitEvent.h"
 #include "gui/widgets/CheckButtons.h"
 #include "gui/widgets/LogView.h"
 #include "gui/widgets/Timer.h"
@@ -22,8 +26,23 @@ namespace {
 constexpr int kRestartTickMs = 100;
 } // namespace
 
-RunStatusPage::RunStatusPage(ServerRun& run, RunController& controller) : run_(run), controller_(controller)
+RunStatusPage::RunStatusPage(gui::EventRegistry& r, ServerRun& run, RunController& controller)
+    : run_(run), controller_(controller)
 {
+    namespace ev = gui::ev;
+    r.on(kStartButton, ev::Click, [] { StartServer(); });
+    r.on(kTrayStartItem, ev::Click, [] { StartServer(); });
+    r.on(kStopButton, ev::Click, [] { StopServer(); });
+    r.on(kRestartButton, ev::Click, [] { RestartServer(); });
+    r.on(kForceStopButton, ev::Click, [] { ForceKillServer(); });
+    r.on(kTrayForceStopItem, ev::Click, [] { ForceKillServer(); });
+    r.on(kRestartTimer, ev::Tick, [this] { tickRestart(); });
+    r.on(kCrashRestartBox, ev::Click, [this] { toggleCrashRestart(); });
+}
+
+void RunStatusPage::toggleCrashRestart()
+{
+    run_.setCrashRestart(!run_.crashRestart());
 }
 
 void RunStatusPage::attach(gui::Form& form)

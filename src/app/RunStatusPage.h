@@ -12,18 +12,20 @@ class RunController;
 class ServerRun;
 
 namespace gui {
+class EventRegistry;
 class Form;
-}
+} // namespace gui
 
 // The run as the main window shows it: the status label and the version tile,
 // the start, stop and restart buttons with their tray items, the crash-restart
 // box and its label, the console box cleared at a start and 重启时钟 during a
 // restart. Follows the signals of the run and of its controller from the
 // moment it is attached, and shows the run as it stands then, so a window
-// built while a server runs shows that server.
+// built while a server runs shows that server. Binds the run buttons, their
+// tray items, 重启时钟 and the crash-restart box.
 class RunStatusPage {
 public:
-    RunStatusPage(ServerRun& run, RunController& controller);
+    RunStatusPage(gui::EventRegistry& registry, ServerRun& run, RunController& controller);
     RunStatusPage(const RunStatusPage&) = delete;
     RunStatusPage& operator=(const RunStatusPage&) = delete;
 
@@ -34,6 +36,8 @@ public:
     // The tick of 重启时钟: the restart goes on; the clock stops once the new
     // run is online.
     void tickRestart();
+    // The crash-restart box shows the run's setting; a click switches it.
+    void toggleCrashRestart();
 
 private:
     void showStatus(const QString& caption, quint32 winColour);

@@ -1,5 +1,6 @@
 #include "app/ServerIconControls.h"
 #include "app/ServerStart.h"
+#include "app/MainWindowPages.h"
 
 #include "app/Balloon.h"
 #include "app/UserMessages.h"
@@ -42,10 +43,23 @@ bool refusedWhileOnline()
     return refusal.has_value();
 }
 
-bool askToDelete(gui::Form& form)
+} // namespace
+
+ServerIconControls::ServerIconControls(gui::EventRegistry& r)
+{
+    r.on(forms::kAddServerIconButton, gui::ev::Click, [this] { choose(); });
+    r.on(forms::kDeleteServerIconButton, gui::ev::Click, [this] { remove(); });
+}
+
+void ServerIconControls::attach(gui::Form& form)
+{
+    form_ = &form;
+}
+
+bool ServerIconControls::askToDelete()
 {
     gui::MessageRequest box;
-    box.owner = form.window();
+    box.owner = form_->window();
     box.title = QString::fromUtf16(kServerIconQuestionTitle);
     box.text = QString::fromUtf16(kServerIconQuestion);
     box.buttons = gui::MsgButtons::YesNo;
@@ -53,16 +67,14 @@ bool askToDelete(gui::Form& form)
     return gui::messageBox(box) == gui::MsgResult::Yes;
 }
 
-} // namespace
-
-void ShowServerIconState(gui::Form& form)
+void ServerIconControls::showCurrent()
 {
-    showState(form, CurrentServerIconState(ServerFolder()));
+    showState(*form_, CurrentServerIconState(ServerFolder()));
 }
 
-void ChooseServerIcon(gui::Form& form)
+void ServerIconControls::choose()
 {
-    gui::FileDialogUnit* dialog = form[forms::kFileDialog];
+    gui::FileDialogUnit* dialog = (*form_)[forms::kFileDialog];
     dialog->title = QString();
     dialog->filter = ConvertDialogFilter(QString::fromUtf16(kServerIconDialogFilter));
     const QString chosen = dialog->chooseFile();
@@ -78,14 +90,14 @@ void ChooseServerIcon(gui::Form& form)
         return;
     }
     ShowBalloon(kNoticeTitle, QString::fromUtf16(kServerIconAddedText), BalloonInformation);
-    showState(form, ServerIconStateFor(true, choice.bytes));
+    showState(*form_, ServerIconStateFor(true, choice.bytes));
 }
 
-void DeleteServerIcon(gui::Form& form)
+void ServerIconControls::remove()
 {
     if (refusedWhileOnline())
         return;
-    if (EntryExists(ServerIconPath(ServerFolder())) && !askToDelete(form))
+    if (EntryExists(ServerIconPath(ServerFolder())) && !askToDelete())
         return;
     // The server may have come online while the question was open.
     if (refusedWhileOnline())
@@ -95,11 +107,11 @@ void DeleteServerIcon(gui::Form& form)
         ShowBalloon(kNoticeTitle, ServerIconRemovalText(removal), BalloonInformation);
     else
         warn(ServerIconRemovalText(removal));
-    ShowServerIconState(form);
+    showCurrent();
 }
 
-void InstallServerIconHandlers(gui::EventRegistry& r)
+void ShowServerIconState()
 {
-    r.on(forms::kAddServerIconButton, gui::ev::Click, [](gui::Form& f) { ChooseServerIcon(f); });
-    r.on(forms::kDeleteServerIconButton, gui::ev::Click, [](gui::Form& f) { DeleteServerIcon(f); });
+    if (MainWindowPages* pages = app::pages(); pages && pages->serverIcon)
+        pages->serverIcon->showCurrent();
 }

@@ -128,7 +128,7 @@ const PropertyUnit* PropertyUnitOf(QStringView key)
 
 void LoadServerProperties(gui::Form& f)
 {
-    ShowServerIconState(f);
+    ShowServerIconState();
     ServerPropertiesDocument& document = SharedServerProperties();
     if (const QString error = document.Load(); !error.isEmpty()) {
         ShowStatusWarning(error);

@@ -92,9 +92,8 @@ void OnServerStopped()
 
 void OnCrashRestartToggled()
 {
-    // The box shows the run's setting; a click switches it.
-    if (RunController* c = CurrentRunController())
-        c->run().setCrashRestart(!c->run().crashRestart());
+    if (MainWindowPages* pages = app::pages())
+        pages->runStatus->toggleCrashRestart();
 }
 
 void SetUpThumbnailButtons()

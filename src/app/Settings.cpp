@@ -116,7 +116,7 @@ void SettingsPage::loadFilePage()
     case 0:
     case 3: ListPlugins(false); break;
     case 1: RefreshModList(false); break;
-    case 2: ReloadDirectoryTree(*form_); break;
+    case 2: ReloadDirectoryTree(); break;
     default: break;
     }
 }
@@ -272,7 +272,7 @@ void SettingsPage::showFilePage(int page)
         RefreshModList(false);
     } else {
         f[kFileTabs]->setCurrentIndex(2);
-        ReloadDirectoryTree(f);
+        ReloadDirectoryTree();
     }
     WriteSetting(setting::kFilePage, page);
 }

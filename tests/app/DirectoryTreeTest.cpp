@@ -424,6 +424,33 @@ TEST_F(DirectoryTreeTest, RecycledFileAndFolderLandInTheTrash)
     EXPECT_EQ(QDir::current().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), cwdBefore);
 }
 
+// The recycle question is answered after the tree was filled again with
+// another node selected: what the question named goes to the trash, nothing else.
+TEST_F(DirectoryTreeTest, RecycleQuestionHeldOpenRecyclesWhatWasAskedAbout)
+{
+    standard();
+    startOnFiles(2);
+    bool refilled = false;
+    gui::testing::setMessageResponder([&](const gui::MessageRequest& r) {
+        messages.append(r);
+        QTest::mouseClick(form->pictureButton(u"图形按钮_刷新文件管理列表"_s), Qt::LeftButton);
+        tree()->setCurrentItem(node(u"config.json"_s));
+        refilled = tree()->currentItem() == node(u"config.json"_s) && node(u"bukkit.yml"_s);
+        return gui::MsgResult::Yes;
+    });
+
+    chooseTreeMenu(u"bukkit.yml"_s, "移动此文件至回收站");
+    ASSERT_TRUE(refilled);
+    EXPECT_EQ(messageTexts(), QStringList{u"你确定要删除文件\r\nbukkit.yml"_s});
+    EXPECT_EQ(balloonTexts(), QStringList{u"提示: 文件 bukkit.yml 已被移动至回收站内"_s});
+    EXPECT_FALSE(exists(u"bukkit.yml"_s));
+    EXPECT_EQ(node(u"bukkit.yml"_s), nullptr);
+    EXPECT_TRUE(QFileInfo(trash(u"files/bukkit.yml"_s)).isFile());
+    EXPECT_TRUE(exists(u"config.json"_s));
+    EXPECT_NE(node(u"config.json"_s), nullptr);
+    EXPECT_FALSE(QFileInfo::exists(trash(u"files/config.json"_s)));
+}
+
 TEST_F(DirectoryTreeTest, RecycleThatCannotBeDoneIsReported)
 {
     standard();
