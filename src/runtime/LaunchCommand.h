@@ -17,6 +17,8 @@ struct LaunchInputs {
     QString memoryUnit;      // selected entry of 组合框_内存单位: "M" or "G"
     int coreIndex = 0;       // selected index of 组合框_服务端核心列表 (-1: none)
     QString coreEntry;       // text of its selected entry
+
+    bool operator==(const LaunchInputs&) const = default;
 };
 
 // Entry 0 of the Java list: the "java" found through the search path.

@@ -1,19 +1,8 @@
 #include "runtime/LaunchProfile.h"
 
-namespace {
-
-bool sameInputs(const LaunchInputs& a, const LaunchInputs& b)
-{
-    return a.javaEntry == b.javaEntry && a.d64 == b.d64 && a.dfml == b.dfml && a.extraParameters == b.extraParameters
-           && a.maxMemory == b.maxMemory && a.minMemory == b.minMemory && a.memoryUnit == b.memoryUnit
-           && a.coreIndex == b.coreIndex && a.coreEntry == b.coreEntry;
-}
-
-} // namespace
-
 void LaunchProfile::setInputs(const LaunchInputs& inputs)
 {
-    if (sameInputs(inputs, inputs_))
+    if (inputs == inputs_)
         return;
     inputs_ = inputs;
     Q_EMIT changed();
