@@ -31,6 +31,15 @@ MainWindowPages* pages()
 
 } // namespace app
 
+void AppContext::closeWindow()
+{
+    std::shared_ptr<MainWindow> closing = std::move(window);
+    closing.reset();
+    pages = nullptr;
+    form = nullptr;
+    registry = nullptr;
+}
+
 void SetAppContext(std::unique_ptr<AppContext> context)
 {
     ReleaseAppContext();
@@ -41,10 +50,7 @@ void ReleaseAppContext()
 {
     if (!g_context)
         return;
-    g_context->window.reset();
-    g_context->pages = nullptr;
-    g_context->form = nullptr;
-    g_context->registry = nullptr;
+    g_context->closeWindow();
     // No answer from the network arrives after this point.
     g_context->web.reset();
     g_context->trayIcon.reset();

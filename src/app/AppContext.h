@@ -69,6 +69,10 @@ struct AppContext {
     gui::EventRegistry* registry = nullptr;
     gui::Form* form = nullptr;
     MainWindowPages* pages = nullptr;
+
+    // Destroys the main window, if one is loaded, while what it names still
+    // exists; then forgets its parts.
+    void closeWindow();
 };
 
 namespace app {

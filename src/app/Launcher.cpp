@@ -33,12 +33,7 @@ void UnloadMainWindow()
     AppContext* c = context();
     if (!c || !c->window)
         return;
-    // The window goes first, while what it names still exists.
-    std::shared_ptr<MainWindow> window = std::move(c->window);
-    window.reset();
-    c->pages = nullptr;
-    c->form = nullptr;
-    c->registry = nullptr;
+    c->closeWindow();
 }
 
 } // namespace app
