@@ -4,6 +4,7 @@
 #include "runtime/CommandHistory.h"
 #include "runtime/ConsoleColouring.h"
 #include "runtime/LaunchProfile.h"
+#include "config/WindowPreferences.h"
 #include "runtime/PlayerRoster.h"
 #include "runtime/TaskSchedule.h"
 
@@ -53,6 +54,7 @@ struct AppContext {
     ModuleFolderModel plugins{::kPluginList, &ServerFolder};
     ModuleFolderModel mods{::kModList, &ServerFolder};
     LaunchProfile launchProfile;
+    WindowPreferences windowPreferences;
 
     // What the user sent to the server, for Up and Down in the input box.
     CommandHistoryWalk commandHistory;

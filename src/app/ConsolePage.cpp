@@ -1,5 +1,6 @@
 #include "app/ConsolePage.h"
 
+#include "app/PlayerList.h"
 #include "app/ServerCommands.h"
 #include "app/StatusLine.h"
 #include "forms/MainWindowUnits.h"
@@ -16,6 +17,7 @@
 #include "runtime/ServerRun.h"
 #include "web/MakerAddresses.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -48,6 +50,8 @@ ConsolePage::ConsolePage(gui::EventRegistry& r, ServerRun& run, CommandHistoryWa
     r.on(kSendBox, gui::ev::FocusOut, [this] { onSendBoxFocus(); });
     r.on(kSendCommandButton, gui::ev::Click, [this] { sendConsoleCommand(); });
     r.on(kQuickCommandCombo, gui::ev::Changed, [this] { onQuickCommandChanged(); });
+    r.on(kConsoleBox, gui::ev::Changed, [](gui::Form& f) { FollowConsoleScroll(f); });
+    r.on(kColouringBox, gui::ev::Click, [this] { rebuildKeywordStyles((*form_)[kColouringBox]->isChecked()); });
 }
 
 void ConsolePage::attach(gui::Form& form)

@@ -13,7 +13,10 @@
 #include "gui/EventRegistry.h"
 #include "gui/UnitEvent.h"
 #include "gui/Form.h"
+#include "gui/widgets/ListView.h"
 #include "gui/widgets/TabControl.h"
+#include "app/SettingWrites.h"
+#include "config/LauncherSettings.h"
 #include "app/ServerPropertiesPage.h"
 #include "app/StatusLine.h"
 
@@ -35,6 +38,8 @@ enum MainPage {
 
 constexpr int kPluginsView = 0;
 constexpr int kModsView = 1;
+// The page that shows nothing; stored, it loads as the plugins view does.
+constexpr int kEmptyView = 3;
 
 } // namespace
 
@@ -42,6 +47,10 @@ FileManagerPage::FileManagerPage(gui::EventRegistry& r, DirectoryTree& tree) : t
 {
     r.on(forms::kMainTabs, gui::ev::PageChanged, [this] { onMainTabChanged(); });
     r.on(forms::kRefreshFilesButton, gui::ev::Click, [this] { refresh(); });
+    r.on(forms::kPluginsPageLink, ev::LeftDown, [this] { showView(kPluginsView); });
+    r.on(forms::kModsPageLink, ev::LeftDown, [this] { showView(kModsView); });
+    r.on(forms::kTreePageLink, ev::LeftDown, [this] { showView(kFileManagerTreePage); });
+    r.on(forms::kTreeButtonsBox, ev::Click, [this] { writeTreeButtons(); });
 }
 
 void FileManagerPage::attach(gui::Form& form)
@@ -65,6 +74,50 @@ void FileManagerPage::refresh()
     case kFileManagerTreePage: tree_.reload(); break;
     default: break;
     }
+}
+
+void FileManagerPage::load()
+{
+    gui::Form& f = *form_;
+    const bool treeButtons = ReadSetting(setting::kFileTreeFold);
+    f[forms::kDirectoryTree]->setExpandButtons(treeButtons);
+    f[forms::kTreeButtonsBox]->setChecked(treeButtons);
+
+    const int view = ReadSetting(setting::kFilePage);
+    f[forms::kFileTabs]->setCurrentIndex(view);
+    switch (view) {
+    case kPluginsView:
+    case kEmptyView: ListPlugins(false); break;
+    case kModsView: RefreshModList(false); break;
+    case kFileManagerTreePage: tree_.reload(); break;
+    default: break;
+    }
+}
+
+void FileManagerPage::showView(int view)
+{
+    if (!form_)
+        return;
+    gui::Form& f = *form_;
+    f[forms::kTreeButtonsBox]->setVisible(view == kFileManagerTreePage);
+    if (view == kPluginsView) {
+        ListPlugins(false);
+    } else if (view == kModsView) {
+        RefreshModList(false);
+    } else {
+        f[forms::kFileTabs]->setCurrentIndex(kFileManagerTreePage);
+        tree_.reload();
+    }
+    WriteSetting(setting::kFilePage, view);
+}
+
+void FileManagerPage::writeTreeButtons()
+{
+    if (!form_)
+        return;
+    const bool on = (*form_)[forms::kTreeButtonsBox]->isChecked();
+    (*form_)[forms::kDirectoryTree]->setExpandButtons(on);
+    WriteSetting(setting::kFileTreeFold, on);
 }
 
 void FileManagerPage::onMainTabChanged()

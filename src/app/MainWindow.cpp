@@ -21,7 +21,6 @@
 #include "app/TextConverterPage.h"
 #include "app/UpdateCheckPage.h"
 #include "app/UsageMonitor.h"
-#include "app/Handlers.h"
 #include "app/MainWindowShell.h"
 #include "app/TrayMenu.h"
 #include "app/WindowGuards.h"
@@ -37,7 +36,6 @@
 
 MainWindow::MainWindow(AppContext& context)
 {
-    InstallAllHandlers(registry_);
     // The pages bind their handlers before the window is built from the registry.
     console_ = std::make_unique<ConsolePage>(registry_, *context.serverRun, context.commandHistory, context.consoleStyle,
                                             context.keywordStyles);
@@ -61,14 +59,15 @@ MainWindow::MainWindow(AppContext& context)
     tasks_ = std::make_unique<ScheduledTasksPage>(registry_, context.tasks, *context.serverRun);
     taskTile_ = std::make_unique<TaskTile>(context.tasks);
     launchSettings_ = std::make_unique<LaunchSettingsPage>(registry_, context.launchProfile);
-    settings_ = std::make_unique<SettingsPage>(registry_, context.launchProfile, *launchSettings_);
+    settings_ = std::make_unique<SettingsPage>(registry_, context.launchProfile, context.windowPreferences,
+                                               *launchSettings_);
     serverProperties_ = std::make_unique<ServerPropertiesPage>(registry_);
     trayMenu_ = std::make_unique<TrayMenu>(registry_);
     shell_ = std::make_unique<MainWindowShell>(
         registry_,
         MainWindowShell::Desktop{context.trayIcon.get(), context.taskbarButton.get(), context.pluginListColours.get(),
                                  context.modListColours.get()},
-        context.consoleStyle, context.tasks, *trayMenu_);
+        context.consoleStyle, context.tasks, context.windowPreferences, *trayMenu_);
     windowGuards_ = std::make_unique<WindowGuards>(registry_, context.trayIcon.get());
     directoryTree_ = std::make_unique<DirectoryTree>(registry_);
     fileManager_ = std::make_unique<FileManagerPage>(registry_, *directoryTree_);

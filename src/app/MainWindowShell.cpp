@@ -1,4 +1,5 @@
 #include "app/MainWindowShell.h"
+#include "config/WindowPreferences.h"
 
 #include "app/DashboardCounts.h"
 #include "app/MainWindowPages.h"
@@ -86,8 +87,8 @@ QStringList FirstRunMessageLines()
 }
 
 MainWindowShell::MainWindowShell(gui::EventRegistry& r, Desktop desktop, ConsoleStyle& consoleStyle,
-                                 const TaskSchedule& tasks, TrayMenu& trayMenu)
-    : desktop_(desktop), consoleStyle_(consoleStyle), tasks_(tasks), trayMenu_(trayMenu)
+                                 const TaskSchedule& tasks, const WindowPreferences& preferences, TrayMenu& trayMenu)
+    : desktop_(desktop), consoleStyle_(consoleStyle), tasks_(tasks), preferences_(preferences), trayMenu_(trayMenu)
 {
     r.on(kMainWindowUnit, ev::Created, [this] { created(); });
     r.on(kMainWindowUnit, ev::Moved, [this] { hideToTrayOnMinimise(); });
@@ -228,7 +229,7 @@ void MainWindowShell::hideToTrayOnMinimise()
     const bool trayShown = desktop_.trayIcon && desktop_.trayIcon->isShown();
     // Only with an icon to come back through: without a notification area the
     // window stays minimised on the taskbar.
-    if (!(*form_)[kNoTrayBox]->isChecked() && (w->windowState() & Qt::WindowMinimized) && trayShown)
+    if (!preferences_.noTray && (w->windowState() & Qt::WindowMinimized) && trayShown)
         w->hide();
 }
 
@@ -237,7 +238,7 @@ void MainWindowShell::onTrayIconMouse(int message)
     if (!form_)
         return;
     if (message == TrayIcon::kLeftButtonUp) {
-        if (!(*form_)[kNoTrayBox]->isChecked())
+        if (!preferences_.noTray)
             trayMenu_.showWindowFromTray();
     } else if (message == TrayIcon::kRightButtonUp) {
         gui::popupMenu((*form_)[kTrayMenu]);

@@ -8,6 +8,7 @@ class TaskSchedule;
 class TrayIcon;
 class TrayMenu;
 struct ConsoleStyle;
+struct WindowPreferences;
 
 namespace gui {
 class EventRegistry;
@@ -30,7 +31,7 @@ public:
     };
 
     MainWindowShell(gui::EventRegistry& registry, Desktop desktop, ConsoleStyle& consoleStyle,
-                    const TaskSchedule& tasks, TrayMenu& trayMenu);
+                    const TaskSchedule& tasks, const WindowPreferences& preferences, TrayMenu& trayMenu);
     MainWindowShell(const MainWindowShell&) = delete;
     MainWindowShell& operator=(const MainWindowShell&) = delete;
 
@@ -57,6 +58,7 @@ private:
     Desktop desktop_;
     ConsoleStyle& consoleStyle_;
     const TaskSchedule& tasks_;
+    const WindowPreferences& preferences_;
     TrayMenu& trayMenu_;
     gui::Form* form_ = nullptr;
 };

@@ -1,7 +1,6 @@
 #pragma once
 
 namespace gui {
-class EventRegistry;
 class Form;
 } // namespace gui
 
@@ -11,4 +10,3 @@ void ShowPlayerMenu();
 void TogglePlayerList();
 // The console box keeps its end in view while 选择框_跟随滚动 is checked.
 void FollowConsoleScroll(gui::Form& form);
-void InstallConsoleHandlers(gui::EventRegistry& registry);

@@ -1,10 +1,8 @@
 #include "app/Settings.h"
 
-#include "app/DirectoryTree.h"
 #include "app/LaunchSettings.h"
+#include "app/FileManagerPage.h"
 #include "app/MainWindowPages.h"
-#include "app/ModManager.h"
-#include "app/PluginManager.h"
 #include "app/RunControls.h"
 #include "app/ServerStart.h"
 #include "app/WindowTitles.h"
@@ -16,10 +14,9 @@
 #include "gui/UnitEvent.h"
 #include "gui/WindowFlags.h"
 #include "gui/widgets/FormWindow.h"
-#include "gui/widgets/ListView.h"
-#include "gui/widgets/TabControl.h"
 #include "runtime/LaunchCommand.h"
 #include "runtime/LaunchProfile.h"
+#include "config/WindowPreferences.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,17 +29,17 @@ using namespace Qt::StringLiterals;
 using namespace forms;
 namespace ev = gui::ev;
 
-SettingsPage::SettingsPage(gui::EventRegistry& r, LaunchProfile& profile, LaunchSettingsPage& launch)
-    : profile_(profile), launch_(launch)
+SettingsPage::SettingsPage(gui::EventRegistry& r, LaunchProfile& profile, WindowPreferences& window,
+                           LaunchSettingsPage& launch)
+    : profile_(profile), window_(window), launch_(launch)
 {
     for (const gui::RadioRef radio : {kKeepPausedRadio, kKeepAllRadio, kResetAllRadio})
         r.on(radio, ev::Click, [this] { writeCountdownSaveType(); });
     r.on(kGbkRadio, ev::Click, [this] { writeCommandEncoding(CommandEncoding::Gbk); });
     r.on(kUtf8Radio, ev::Click, [this] { writeCommandEncoding(CommandEncoding::Utf8); });
-    r.on(kNoTrayBox, ev::Click, [this] { writeBox(kNoTrayBox, setting::kNoTray); });
+    r.on(kNoTrayBox, ev::Click, [this] { writeNoTray(); });
     r.on(kOpenRunBox, ev::Click, [this] { writeBox(kOpenRunBox, setting::kOpenRun); });
     r.on(kAlwaysOnTopBox, ev::Click, [this] { writeAlwaysOnTop(); });
-    r.on(kTreeButtonsBox, ev::Click, [this] { writeTreeButtons(); });
     r.on(kDfmlBox, ev::Click, [this] { writeModes(kDfmlBox, kD64Box, false); });
     r.on(kD64Box, ev::Click, [this] { writeModes(kD64Box, kDfmlBox, true); });
     r.on(kMinMemoryEdit, ev::Changed,
@@ -52,9 +49,6 @@ SettingsPage::SettingsPage(gui::EventRegistry& r, LaunchProfile& profile, Launch
     r.on(kExtraParametersEdit, ev::Changed,
          [this] { writeLaunchEdit(kExtraParametersEdit, setting::kCoreParameter, &LaunchInputs::extraParameters); });
     r.on(kMemoryUnitCombo, ev::Changed, [this] { writeMemoryUnit(); });
-    r.on(kPluginsPageLink, ev::LeftDown, [this] { showFilePage(0); });
-    r.on(kModsPageLink, ev::LeftDown, [this] { showFilePage(1); });
-    r.on(kTreePageLink, ev::LeftDown, [this] { showFilePage(2); });
 }
 
 void SettingsPage::attach(gui::Form& form)
@@ -82,12 +76,6 @@ void SettingsPage::load()
 {
     if (!form_)
         return;
-    // A file that is no settings file reads as the defaults throughout; the
-    // user is told once.
-    if (!SettingsFileUsable())
-        ShowStatusWarning(kSettingsFileUnusableMessage);
-    loadFileTreeFold();
-    loadFilePage();
     loadCountdownSaveType();
     launch_.fillJavaList();
     launch_.loadCore();
@@ -100,26 +88,7 @@ void SettingsPage::load()
     loadSubtitle();
 }
 
-// The directory tree's buttons, then (read again) the box that shows them.
-void SettingsPage::loadFileTreeFold()
-{
-    gui::Form& f = *form_;
-    f[kDirectoryTree]->setExpandButtons(ReadSetting(setting::kFileTreeFold));
-    f[kTreeButtonsBox]->setChecked(ReadSetting(setting::kFileTreeFold));
-}
 
-void SettingsPage::loadFilePage()
-{
-    const int page = ReadSetting(setting::kFilePage);
-    (*form_)[kFileTabs]->setCurrentIndex(page);
-    switch (page) {
-    case 0:
-    case 3: ListPlugins(false); break;
-    case 1: RefreshModList(false); break;
-    case 2: ReloadDirectoryTree(); break;
-    default: break;
-    }
-}
 
 // How task countdowns are kept.
 void SettingsPage::loadCountdownSaveType()
@@ -184,7 +153,8 @@ void SettingsPage::loadWindowBehaviour()
     gui::Form& f = *form_;
     setAlwaysOnTop(ReadSetting(setting::kAlwaysOnTop));
     f[kAlwaysOnTopBox]->setChecked(ReadSetting(setting::kAlwaysOnTop));
-    f[kNoTrayBox]->setChecked(ReadSetting(setting::kNoTray));
+    window_.noTray = ReadSetting(setting::kNoTray);
+    f[kNoTrayBox]->setChecked(window_.noTray);
     gui::CheckBox* openRun = f[kOpenRunBox];
     openRun->setChecked(ReadSetting(setting::kOpenRun));
     if (openRun->isChecked()) {
@@ -260,22 +230,6 @@ void SettingsPage::writeModes(gui::CheckBoxRef clicked, gui::CheckBoxRef other, 
     }
 }
 
-void SettingsPage::showFilePage(int page)
-{
-    if (!form_)
-        return;
-    gui::Form& f = *form_;
-    f[kTreeButtonsBox]->setVisible(page == 2);
-    if (page == 0) {
-        ListPlugins(false);
-    } else if (page == 1) {
-        RefreshModList(false);
-    } else {
-        f[kFileTabs]->setCurrentIndex(2);
-        ReloadDirectoryTree();
-    }
-    WriteSetting(setting::kFilePage, page);
-}
 
 // A box's click stores its new state.
 void SettingsPage::writeBox(gui::CheckBoxRef box, const Setting<bool>& stored)
@@ -303,6 +257,14 @@ void SettingsPage::writeMemoryUnit()
     WriteSetting(setting::kMemoryUnit, unit);
 }
 
+void SettingsPage::writeNoTray()
+{
+    if (!form_)
+        return;
+    window_.noTray = checked(kNoTrayBox);
+    WriteSetting(setting::kNoTray, window_.noTray);
+}
+
 void SettingsPage::writeAlwaysOnTop()
 {
     if (!form_)
@@ -312,14 +274,6 @@ void SettingsPage::writeAlwaysOnTop()
     WriteSetting(setting::kAlwaysOnTop, on);
 }
 
-void SettingsPage::writeTreeButtons()
-{
-    if (!form_)
-        return;
-    const bool on = checked(kTreeButtonsBox);
-    (*form_)[kDirectoryTree]->setExpandButtons(on);
-    WriteSetting(setting::kFileTreeFold, on);
-}
 
 void SettingsPage::writeCommandEncoding(CommandEncoding encoding)
 {
@@ -330,7 +284,12 @@ void SettingsPage::writeCommandEncoding(CommandEncoding encoding)
 void LoadSettings()
 {
     MainWindowPages* pages = app::pages();
-    if (pages && pages->settings)
-        pages->settings->load();
+    if (!pages || !pages->settings || !pages->fileManager)
+        return;
+    // A file that is no settings file reads as the defaults throughout; the
+    // user is told once.
+    if (!SettingsFileUsable())
+        ShowStatusWarning(kSettingsFileUnusableMessage);
+    pages->fileManager->load();
+    pages->settings->load();
 }
-

@@ -5,6 +5,7 @@
 
 class LaunchProfile;
 class LaunchSettingsPage;
+struct WindowPreferences;
 struct LaunchInputs;
 
 namespace gui {
@@ -18,14 +19,15 @@ class Form;
 class SettingsPage {
 public:
     // Binds the writer handlers of the settings controls.
-    SettingsPage(gui::EventRegistry& registry, LaunchProfile& profile, LaunchSettingsPage& launch);
+    SettingsPage(gui::EventRegistry& registry, LaunchProfile& profile, WindowPreferences& window,
+                 LaunchSettingsPage& launch);
     SettingsPage(const SettingsPage&) = delete;
     SettingsPage& operator=(const SettingsPage&) = delete;
 
     void attach(gui::Form& form);
 
-    // Applies the whole file to the controls, in its fixed order; the Java
-    // and core lists are filled by the launch settings page.
+    // Applies the file to its controls, in a fixed order; the Java and core
+    // lists are filled by the launch settings page.
     void load();
 
 private:
@@ -34,8 +36,6 @@ private:
     void setAlwaysOnTop(bool on);
 
     // The steps of load, in the order it takes them.
-    void loadFileTreeFold();
-    void loadFilePage();
     void loadCountdownSaveType();
     void loadLaunchOptions();
     void loadMemoryUnit();
@@ -47,20 +47,20 @@ private:
 
     void writeCountdownSaveType();
     void writeModes(gui::CheckBoxRef clicked, gui::CheckBoxRef other, bool d64First);
-    void showFilePage(int page);
     void writeBox(gui::CheckBoxRef box, const Setting<bool>& stored);
     void writeLaunchEdit(gui::EditRef edit, const Setting<QString>& stored, QString LaunchInputs::*field);
     void writeMemoryUnit();
     void writeAlwaysOnTop();
-    void writeTreeButtons();
+    void writeNoTray();
     void writeCommandEncoding(CommandEncoding encoding);
 
     gui::Form* form_ = nullptr;
     LaunchProfile& profile_;
+    WindowPreferences& window_;
     LaunchSettingsPage& launch_;
 };
 
-// Applies config.ini to the main window's controls; nothing while there is no
-// main window.
+// Applies config.ini to the main window's controls: the file-manager page's
+// view first, then the settings page's; nothing while there is no main window.
 void LoadSettings();
 

@@ -52,6 +52,28 @@ TEST_F(TrayMenuTest, HideAndShowFollowTheTrayBox)
     }
 }
 
+TEST_F(TrayMenuTest, AClickOfTheTrayBoxHoldsForTheNextHide)
+{
+    writeConfig("[Window]\r\nFirsttime=false\r\nMinimize=假\r\n");
+    gui::Form& f = start();
+    QWidget* w = f.window();
+    QCheckBox* noTray = f.checkBox(u"选择框_禁止托盘"_s);
+    noTray->click();
+    ASSERT_TRUE(noTray->isChecked());
+    popupMenuItem(u"隐藏软件"_s);
+    settle();
+    EXPECT_FALSE(w->isHidden());
+    EXPECT_TRUE(w->windowState() & Qt::WindowMinimized);
+    EXPECT_EQ(readConfig(), QByteArray("[Window]\r\nFirsttime=false\r\nMinimize=真\r\n"));
+
+    popupMenuItem(u"显示软件"_s);
+    settle();
+    noTray->click();
+    popupMenuItem(u"隐藏软件"_s);
+    settle();
+    EXPECT_TRUE(w->isHidden());
+}
+
 TEST_F(TrayMenuTest, AWindowHiddenToAVanishedAreaComesBackAndTheIconReturnsWithTheArea)
 {
     gui::Form& f = start();
