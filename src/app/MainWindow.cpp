@@ -43,7 +43,7 @@ MainWindow::MainWindow(AppContext& context)
     gameRules_ = std::make_unique<GameRulesPage>(registry_);
     styleCodes_ = std::make_unique<StyleCodePage>(registry_);
     textConverter_ = std::make_unique<TextConverterPage>(registry_);
-    startScripts_ = std::make_unique<StartScriptsPage>(registry_);
+    startScripts_ = std::make_unique<StartScriptsPage>(registry_, context.launchProfile);
     about_ = std::make_unique<AboutPage>();
     usageMonitor_ = std::make_unique<UsageMonitor>(registry_, *about_);
     pluginList_ = std::make_unique<ModuleListPage>(registry_, context.plugins, context.pluginListColours.get(),

@@ -5,16 +5,12 @@
 #include "app/RunControls.h"
 #include "core/FileSaving.h"
 #include "core/ProgramFolder.h"
-#include "forms/MainWindowUnits.h"
 #include "gui/Form.h"
 #include "gui/Interaction.h"
 #include "gui/widgets/FormWindow.h"
 #include "runtime/RunController.h"
 #include "runtime/ServerRun.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLineEdit>
 
 using namespace Qt::StringLiterals;
 
@@ -31,22 +27,6 @@ ServerRun* run()
     return c ? &c->run() : nullptr;
 }
 } // namespace
-
-LaunchInputs LaunchInputsFromWindow(gui::Form& f)
-{
-    LaunchInputs in;
-    in.javaEntry = f[forms::kJavaList]->currentText();
-    in.d64 = f[forms::kD64Box]->isChecked();
-    in.dfml = f[forms::kDfmlBox]->isChecked();
-    in.extraParameters = f[forms::kExtraParametersEdit]->text();
-    in.maxMemory = f[forms::kMaxMemoryEdit]->text();
-    in.minMemory = f[forms::kMinMemoryEdit]->text();
-    in.memoryUnit = f[forms::kMemoryUnitCombo]->currentText();
-    QComboBox* cores = f[forms::kCoreList];
-    in.coreIndex = cores->currentIndex();
-    in.coreEntry = cores->currentText();
-    return in;
-}
 
 bool ServerRunning()
 {

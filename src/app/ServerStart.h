@@ -10,9 +10,6 @@ namespace gui {
 class Form;
 }
 
-// The launch settings as the window shows them now.
-LaunchInputs LaunchInputsFromWindow(gui::Form& form);
-
 // The run controller of the program-wide objects; nullptr while they are not built.
 RunController* CurrentRunController();
 

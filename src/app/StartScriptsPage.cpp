@@ -1,17 +1,17 @@
 #include "app/StartScriptsPage.h"
 
 #include "app/MainWindowPages.h"
-#include "app/ServerStart.h"
 #include "app/StatusLine.h"
 #include "core/ProgramFolder.h"
 #include "forms/MainWindowUnits.h"
 #include "gui/EventRegistry.h"
 #include "gui/Form.h"
+#include "runtime/LaunchProfile.h"
 #include "runtime/StartScripts.h"
 
 #include <QCheckBox>
 
-StartScriptsPage::StartScriptsPage(gui::EventRegistry& r)
+StartScriptsPage::StartScriptsPage(gui::EventRegistry& r, const LaunchProfile& profile) : profile_(profile)
 {
     r.on(forms::kBatchScriptButton, gui::ev::Click, [this] { generateStartScript(0); });
     r.on(forms::kShellScriptButton, gui::ev::Click, [this] { generateStartScript(1); });
@@ -31,7 +31,7 @@ bool StartScriptsPage::generateStartScript(int kind)
     choices.memory = f[forms::kScriptMemoryBox]->isChecked();
     choices.extra = f[forms::kScriptExtraBox]->isChecked();
     choices.mode = f[forms::kScriptModeBox]->isChecked();
-    const LaunchInputs inputs = LaunchInputsFromWindow(f);
+    const LaunchInputs& inputs = profile_.inputs();
     const bool batch = kind == 0;
     const auto bytes = batch ? BatchStartScript(inputs, choices) : ShellStartScript(inputs, choices);
     if (!bytes)

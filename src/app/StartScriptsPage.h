@@ -1,16 +1,18 @@
 #pragma once
 
+class LaunchProfile;
+
 namespace gui {
 class EventRegistry;
 class Form;
 } // namespace gui
 
 // The toolbox's start-script buttons: each writes a start script for the
-// current launch settings into the server folder, with the memory options,
+// launch profile into the server folder, with the memory options,
 // extra parameters and mode option as the group's three boxes choose.
 class StartScriptsPage {
 public:
-    explicit StartScriptsPage(gui::EventRegistry& registry);
+    StartScriptsPage(gui::EventRegistry& registry, const LaunchProfile& profile);
     StartScriptsPage(const StartScriptsPage&) = delete;
     StartScriptsPage& operator=(const StartScriptsPage&) = delete;
 
@@ -21,6 +23,7 @@ public:
     bool generateStartScript(int kind);
 
 private:
+    const LaunchProfile& profile_;
     gui::Form* form_ = nullptr;
 };
 
