@@ -2,6 +2,7 @@
 #include "core/FileSaving.h"
 
 #include "runtime/QtPrinters.h"
+#include "support/FileBytes.h"
 #include "support/FileSizeLimit.h"
 
 #include <gtest/gtest.h>
@@ -15,18 +16,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
 
 struct FailedSave {
     const char* name;
@@ -48,7 +37,7 @@ TEST_P(FileSavingFailureTest, KeepsTheOldFileAndSaysWhy)
     const FailedSave& c = GetParam();
     QTemporaryDir dir;
     const QString path = dir.filePath(u"config.ini"_s);
-    ASSERT_TRUE(writeFile(path, "old content\r\n"));
+    ASSERT_TRUE(writeFileBytes(path, "old content\r\n"));
     QString why;
     {
         std::optional<FileSizeLimit> limit;
@@ -62,7 +51,7 @@ TEST_P(FileSavingFailureTest, KeepsTheOldFileAndSaysWhy)
             why = SaveWholeFile(path, c.bytes);
     }
     EXPECT_FALSE(why.isEmpty());
-    EXPECT_EQ(readAll(path), QByteArray("old content\r\n"));
+    EXPECT_EQ(fileBytes(path), QByteArray("old content\r\n"));
     // Nothing is left beside it.
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{u"config.ini"_s});
 }
@@ -81,9 +70,9 @@ TEST(FileSaving, ReplacesTheWholeFile)
     const QString path = dir.filePath(u"eula.txt"_s);
     EXPECT_EQ(SaveWholeFile(path, "first, the longer content"), QString());
     EXPECT_EQ(SaveWholeFile(path, "second"), QString());
-    EXPECT_EQ(readAll(path), QByteArray("second"));
+    EXPECT_EQ(fileBytes(path), QByteArray("second"));
     EXPECT_EQ(SaveWholeFile(path, QByteArray()), QString());
-    EXPECT_EQ(readAll(path), QByteArray());
+    EXPECT_EQ(fileBytes(path), QByteArray());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"eula.txt"_s});
 }
 
@@ -111,11 +100,11 @@ TEST(FileSaving, ALinkIsWrittenThroughOrReplacedAsAsked)
         QTemporaryDir dir;
         const QString target = dir.filePath(u"target"_s);
         const QString link = dir.filePath(u"link"_s);
-        ASSERT_TRUE(writeFile(target, "target"));
+        ASSERT_TRUE(writeFileBytes(target, "target"));
         ASSERT_TRUE(QFile::link(target, link));
         EXPECT_EQ(SaveWholeFile(link, "new", c.links), QString());
-        EXPECT_EQ(readAll(target), c.target);
-        EXPECT_EQ(readAll(link), QByteArray("new"));
+        EXPECT_EQ(fileBytes(target), c.target);
+        EXPECT_EQ(fileBytes(link), QByteArray("new"));
         EXPECT_EQ(QFileInfo(link).isSymLink(), c.stillALink);
     }
 }

@@ -16,6 +16,7 @@
 #include "runtime/StartScripts.h"
 #include "runtime/TaskStore.h"
 #include "support/EncodedPicture.h"
+#include "support/FileBytes.h"
 #include "support/FifoWatchdog.h"
 #include "web/Digest.h"
 
@@ -35,12 +36,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
 
 enum class Made { Nothing, File, Folder, Fifo, LinkToFifo, LinkToFile, LinkToNothing, LinkToDevice, Socket };
 
@@ -65,11 +60,11 @@ bool make(Made what, const QString& path, const QString& beside)
 {
     switch (what) {
     case Made::Nothing: return true;
-    case Made::File: return writeFile(path, "content");
+    case Made::File: return writeFileBytes(path, "content");
     case Made::Folder: return QDir().mkdir(path);
     case Made::Fifo: return MakeFifo(path);
     case Made::LinkToFifo: return MakeFifo(beside) && QFile::link(beside, path);
-    case Made::LinkToFile: return writeFile(beside, "content") && QFile::link(beside, path);
+    case Made::LinkToFile: return writeFileBytes(beside, "content") && QFile::link(beside, path);
     case Made::LinkToNothing: return QFile::link(beside, path);
     case Made::LinkToDevice: return QFile::link(u"/dev/null"_s, path);
     case Made::Socket: return makeSocket(path);
@@ -120,7 +115,7 @@ TEST(RegularFile, AFileThatMayNotBeReadFailsToOpen)
         GTEST_SKIP() << "root reads files whatever their permissions";
     QTemporaryDir dir;
     const QString path = dir.filePath(u"config.ini"_s);
-    ASSERT_TRUE(writeFile(path, "x"));
+    ASSERT_TRUE(writeFileBytes(path, "x"));
     ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::WriteOwner));
     QFile file(path);
     EXPECT_EQ(OpenForReading(file), ReadOpening::Failed);
@@ -244,7 +239,7 @@ const QList<Reader>& readers()
         {"plugin installed over", u"server/plugins/plugin.jar"_s, u"server/plugins/plugin.jar"_s,
          [](const QString& programFolder, const QString&) {
              const QString chosen = programFolder + u"/plugin.jar"_s;
-             writeFile(chosen, "jar");
+             writeFileBytes(chosen, "jar");
              const ModuleInstall result = InstallModules(kPluginList, programFolder + u"/server/"_s, {chosen});
              return result.installed.join(u", "_s) + u" | "_s + result.errors.join(u", "_s);
          },

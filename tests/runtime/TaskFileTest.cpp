@@ -3,6 +3,7 @@
 #include "runtime/TaskStore.h"
 
 #include "runtime/QtPrinters.h"
+#include "support/FileBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -18,19 +19,6 @@ const QByteArray kDamaged = "[{\"id\":1,\"timer\":60,";
 const QByteArray kStored = R"([{"id":1,"timer":60,"type":"say a","pause":"60","disposable":"假"}])";
 const QByteArray kWritten = R"([{"id":1,"timer":30,"type":"开启服务器","pause":"30","disposable":"真"}])";
 const QList<TaskRecord> kTasks{{u"1"_s, u"30"_s, u"开启服务器"_s, u"30"_s, u"真"_s}};
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
-
-QByteArray contents(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
 
 TEST(TaskFileTest, WritesReplaceTheFileAndKeepOnlyAnUnreadableOneAside)
 {
@@ -58,22 +46,22 @@ TEST(TaskFileTest, WritesReplaceTheFileAndKeepOnlyAnUnreadableOneAside)
         const QString path = dir.filePath(kTaskFileName);
         ForgetDamagedTaskFile();
         if (!c.before.isEmpty()) {
-            writeFile(path, c.before);
+            ASSERT_TRUE(writeFileBytes(path, c.before));
             EXPECT_EQ(ReadTaskFile(path).has_value(), c.readable);
         }
         QStringList reports;
         EXPECT_EQ(WriteTaskFile(path, c.tasks, CountdownSaveType::KeepPaused,
                                 [&](const QString& text) { reports.append(text); }),
                   QString());
-        EXPECT_EQ(contents(path), c.after);
-        EXPECT_EQ(contents(path + kDamagedTaskFileSuffix), c.backup);
+        EXPECT_EQ(fileBytes(path), c.after);
+        EXPECT_EQ(fileBytes(path + kDamagedTaskFileSuffix), c.backup);
         EXPECT_EQ(reports, c.reports);
         // Only the file that could not be read is kept: the next write replaces.
         reports.clear();
         EXPECT_EQ(WriteTaskFile(path, kTasks, CountdownSaveType::KeepPaused,
                                 [&](const QString& text) { reports.append(text); }),
                   QString());
-        EXPECT_EQ(contents(path), kWritten);
+        EXPECT_EQ(fileBytes(path), kWritten);
         EXPECT_EQ(reports, QStringList());
     }
 }
@@ -83,10 +71,10 @@ TEST(TaskFileTest, AStrayByteCostsAUtf8FileOneCharacter)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(kTaskFileName);
-    writeFile(path,
-              R"([{"id":1,"timer":60,"type":"say )"
-              "\xB0"
-              R"(x 你好世界","pause":"60","disposable":"假"}])");
+    ASSERT_TRUE(writeFileBytes(path,
+                               R"([{"id":1,"timer":60,"type":"say )"
+                               "\xB0"
+                               R"(x 你好世界","pause":"60","disposable":"假"}])"));
     const std::optional<QList<TaskRecord>> tasks = ReadTaskFile(path);
     ASSERT_TRUE(tasks.has_value());
     EXPECT_EQ(*tasks, (QList<TaskRecord>{{u"1"_s, u"60"_s, u"say \uFFFDx 你好世界"_s, u"60"_s, u"假"_s}}));
@@ -97,7 +85,7 @@ TEST(TaskFileTest, AFailedWriteIsReportedAfterTheBackup)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(kTaskFileName);
-    writeFile(path, kDamaged);
+    ASSERT_TRUE(writeFileBytes(path, kDamaged));
     ASSERT_FALSE(ReadTaskFile(path));
     // The damaged file goes aside; in its place stands a folder nothing can replace.
     QStringList reports;
@@ -112,7 +100,7 @@ TEST(TaskFileTest, AFailedWriteIsReportedAfterTheBackup)
     EXPECT_EQ(reports[0], TaskFileBackedUpMessage(u"task.json.damaged"_s));
     EXPECT_TRUE(reports[1].startsWith(kTaskSaveFailedMessage)) << reports[1].toStdString();
     EXPECT_GT(reports[1].size(), kTaskSaveFailedMessage.size()) << "the reason is given";
-    EXPECT_EQ(contents(path + kDamagedTaskFileSuffix), kDamaged);
+    EXPECT_EQ(fileBytes(path + kDamagedTaskFileSuffix), kDamaged);
 }
 
 } // namespace

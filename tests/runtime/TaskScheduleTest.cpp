@@ -3,6 +3,7 @@
 #include "runtime/TaskSchedule.h"
 
 #include "runtime/QtPrinters.h"
+#include "support/FileBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -15,19 +16,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QByteArray contents(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 std::unique_ptr<TaskSchedule> scheduleOf(const QList<TaskRecord>& records)
 {
@@ -222,7 +210,7 @@ TEST(TaskScheduleTest, TaskFileIsLoadedAndSavedByteForByte)
     const QByteArray stored =
         R"([{"id":1,"timer":60,"type":"say a","pause":"17","disposable":"假"},)"
         R"({"id":2,"timer":30,"type":"开启服务器","pause":"[25] 已暂停","disposable":"真"}])";
-    writeFile(path, stored);
+    ASSERT_TRUE(writeFileBytes(path, stored));
 
     TaskSchedule schedule;
     QSignalSpy changed(&schedule, &TaskSchedule::changed);
@@ -234,9 +222,9 @@ TEST(TaskScheduleTest, TaskFileIsLoadedAndSavedByteForByte)
     QStringList reports;
     const auto report = [&reports](const QString& text) { reports.append(text); };
     EXPECT_EQ(schedule.save(path, CountdownSaveType::KeepAll, report), QString());
-    EXPECT_EQ(contents(path), stored);
+    EXPECT_EQ(fileBytes(path), stored);
     EXPECT_EQ(schedule.save(path, CountdownSaveType::KeepPaused, report), QString());
-    EXPECT_EQ(contents(path), QByteArray(stored).replace(R"("pause":"17")", R"("pause":"60")"));
+    EXPECT_EQ(fileBytes(path), QByteArray(stored).replace(R"("pause":"17")", R"("pause":"60")"));
     EXPECT_TRUE(reports.isEmpty());
 }
 
@@ -244,7 +232,7 @@ TEST(TaskScheduleTest, ADamagedFileLoadsNothingAndIsKeptAsideByTheNextSave)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"task.json"_s);
-    writeFile(path, "[{\"id\":1,");
+    ASSERT_TRUE(writeFileBytes(path, "[{\"id\":1,"));
     auto owned = scheduleOf({{u"1"_s, u"5"_s, u"say old"_s, u"5"_s, u"假"_s}});
     TaskSchedule& schedule = *owned;
     EXPECT_FALSE(schedule.load(path));
@@ -254,7 +242,7 @@ TEST(TaskScheduleTest, ADamagedFileLoadsNothingAndIsKeptAsideByTheNextSave)
     QStringList reports;
     EXPECT_EQ(schedule.save(path, CountdownSaveType::KeepAll, [&reports](const QString& t) { reports.append(t); }),
               QString());
-    EXPECT_EQ(contents(path + u".damaged"_s), QByteArray("[{\"id\":1,"));
+    EXPECT_EQ(fileBytes(path + u".damaged"_s), QByteArray("[{\"id\":1,"));
     EXPECT_EQ(reports, QStringList{TaskFileBackedUpMessage(u"task.json.damaged"_s)});
 
     // A missing file is no damage: the schedule is simply empty.

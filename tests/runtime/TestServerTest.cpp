@@ -2,6 +2,7 @@
 // print what the launcher looks for, answer commands and stop like a real server.
 
 #include "runtime/QtPrinters.h"
+#include "support/FileBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -32,12 +33,6 @@ const QByteArray kAcceptedEula
       "#You also agree that tacos are tasty, and the best food in the world.\r\n"
       "eula=true";
 
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 // One run of the test server in a folder of its own, stdout and stderr merged.
 class ServerRun {
 public:
@@ -45,7 +40,7 @@ public:
     explicit ServerRun(const QStringList& options = {}, const std::optional<QByteArray>& eula = kAcceptedEula)
     {
         if (eula)
-            writeFile(folder.filePath(u"eula.txt"_s), *eula);
+            writeFileBytes(folder.filePath(u"eula.txt"_s), *eula);
         process.setWorkingDirectory(folder.path());
         process.setProcessChannelMode(QProcess::MergedChannels);
         process.start(QStandardPaths::findExecutable(u"java"_s),
