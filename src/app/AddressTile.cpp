@@ -7,8 +7,7 @@ namespace {
 
 AddressTilePage* Page()
 {
-    MainWindowPages* pages = app::pages();
-    return pages ? pages->addressTile : nullptr;
+    return app::page(&MainWindowPages::addressTile);
 }
 
 } // namespace

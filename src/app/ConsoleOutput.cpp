@@ -10,8 +10,7 @@ namespace {
 // The main window's console page, while there is one.
 ConsolePage* consolePage()
 {
-    MainWindowPages* pages = app::pages();
-    return pages ? pages->console : nullptr;
+    return app::page(&MainWindowPages::console);
 }
 } // namespace
 

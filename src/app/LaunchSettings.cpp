@@ -58,8 +58,7 @@ bool copyReplacing(const QString& source, const QString& target)
 
 LaunchSettingsPage* page()
 {
-    MainWindowPages* pages = app::pages();
-    return pages ? pages->launchSettings : nullptr;
+    return app::page(&MainWindowPages::launchSettings);
 }
 
 } // namespace

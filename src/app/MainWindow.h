@@ -25,37 +25,10 @@ public:
 
     gui::EventRegistry& registry() { return registry_; }
     gui::Form& form() { return *form_; }
-    MainWindowPages& pages() { return index_; }
+    MainWindowPages& pages() { return pages_; }
 
 private:
     gui::EventRegistry registry_;
-    std::unique_ptr<ConsolePage> console_;
-    std::unique_ptr<RunStatusPage> runStatus_;
-    std::unique_ptr<GameRulesPage> gameRules_;
-    std::unique_ptr<StyleCodePage> styleCodes_;
-    std::unique_ptr<TextConverterPage> textConverter_;
-    std::unique_ptr<StartScriptsPage> startScripts_;
-    std::unique_ptr<AboutPage> about_;
-    std::unique_ptr<UsageMonitor> usageMonitor_;
-    std::unique_ptr<ModuleListPage> pluginList_;
-    std::unique_ptr<ModuleListPage> modList_;
-    std::unique_ptr<PlayerListPage> playerList_;
-    std::unique_ptr<DashboardTiles> dashboardTiles_;
-    std::unique_ptr<NoticesPage> notices_;
-    std::unique_ptr<UpdateCheckPage> updateCheck_;
-    std::unique_ptr<SelfUpdatePage> selfUpdate_;
-    std::unique_ptr<AddressTilePage> addressTile_;
-    std::unique_ptr<ScheduledTasksPage> tasks_;
-    std::unique_ptr<TaskTile> taskTile_;
-    std::unique_ptr<LaunchSettingsPage> launchSettings_;
-    std::unique_ptr<SettingsPage> settings_;
-    std::unique_ptr<ServerPropertiesPage> serverProperties_;
-    std::unique_ptr<TrayMenu> trayMenu_;
-    std::unique_ptr<MainWindowShell> shell_;
-    std::unique_ptr<WindowGuards> windowGuards_;
-    std::unique_ptr<DirectoryTree> directoryTree_;
-    std::unique_ptr<FileManagerPage> fileManager_;
-    std::unique_ptr<ServerIconControls> serverIcon_;
-    MainWindowPages index_;
+    MainWindowPages pages_;
     std::unique_ptr<gui::Form> form_;
 };

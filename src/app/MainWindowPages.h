@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 class DashboardTiles;
 class ModuleListPage;
 class PlayerListPage;
@@ -26,44 +28,52 @@ class UpdateCheckPage;
 class FileManagerPage;
 class DirectoryTree;
 class ServerIconControls;
-class EventRegistry;
-class Form;
 
-// The pages of the main window while it is loaded, for the free functions that
-// stand for a page's routines: each entry is the page the window built, or
-// nullptr. The window owns the pages (MainWindow); this index owns nothing, so
-// that reaching a page does not mean depending on every other page.
+// The pages of the main window while it is loaded. The window owns them here
+// (MainWindow); the free functions that stand for a page's routines reach
+// their page through it, and each entry is only declared above, so reaching a
+// page does not mean depending on every other page. A page built with another
+// is listed after it, so it goes first when the window is destroyed.
 struct MainWindowPages {
-    ConsolePage* console = nullptr;
-    RunStatusPage* runStatus = nullptr;
-    GameRulesPage* gameRules = nullptr;
-    StyleCodePage* styleCodes = nullptr;
-    TextConverterPage* textConverter = nullptr;
-    StartScriptsPage* startScripts = nullptr;
-    AboutPage* about = nullptr;
-    UsageMonitor* usageMonitor = nullptr;
-    ModuleListPage* pluginList = nullptr;
-    ModuleListPage* modList = nullptr;
-    PlayerListPage* playerList = nullptr;
-    DashboardTiles* dashboardTiles = nullptr;
-    NoticesPage* notices = nullptr;
-    UpdateCheckPage* updateCheck = nullptr;
-    SelfUpdatePage* selfUpdate = nullptr;
-    AddressTilePage* addressTile = nullptr;
-    ScheduledTasksPage* tasks = nullptr;
-    TaskTile* taskTile = nullptr;
-    LaunchSettingsPage* launchSettings = nullptr;
-    SettingsPage* settings = nullptr;
-    ServerPropertiesPage* serverProperties = nullptr;
-    MainWindowShell* shell = nullptr;
-    TrayMenu* trayMenu = nullptr;
-    WindowGuards* windowGuards = nullptr;
-    FileManagerPage* fileManager = nullptr;
-    DirectoryTree* directoryTree = nullptr;
-    ServerIconControls* serverIcon = nullptr;
+    std::unique_ptr<ConsolePage> console;
+    std::unique_ptr<RunStatusPage> runStatus;
+    std::unique_ptr<GameRulesPage> gameRules;
+    std::unique_ptr<StyleCodePage> styleCodes;
+    std::unique_ptr<TextConverterPage> textConverter;
+    std::unique_ptr<StartScriptsPage> startScripts;
+    std::unique_ptr<AboutPage> about;
+    std::unique_ptr<UsageMonitor> usageMonitor;
+    std::unique_ptr<ModuleListPage> pluginList;
+    std::unique_ptr<ModuleListPage> modList;
+    std::unique_ptr<PlayerListPage> playerList;
+    std::unique_ptr<DashboardTiles> dashboardTiles;
+    std::unique_ptr<NoticesPage> notices;
+    std::unique_ptr<UpdateCheckPage> updateCheck;
+    std::unique_ptr<SelfUpdatePage> selfUpdate;
+    std::unique_ptr<AddressTilePage> addressTile;
+    std::unique_ptr<ScheduledTasksPage> tasks;
+    std::unique_ptr<TaskTile> taskTile;
+    std::unique_ptr<LaunchSettingsPage> launchSettings;
+    std::unique_ptr<SettingsPage> settings;
+    std::unique_ptr<ServerPropertiesPage> serverProperties;
+    std::unique_ptr<TrayMenu> trayMenu;
+    std::unique_ptr<MainWindowShell> shell;
+    std::unique_ptr<WindowGuards> windowGuards;
+    std::unique_ptr<DirectoryTree> directoryTree;
+    std::unique_ptr<FileManagerPage> fileManager;
+    std::unique_ptr<ServerIconControls> serverIcon;
 };
 
 namespace app {
 // The pages of the main window; nullptr while there is none.
 MainWindowPages* pages();
+
+// One page of the main window, as app::page(&MainWindowPages::console);
+// nullptr while there is no window.
+template <typename Page>
+Page* page(std::unique_ptr<Page> MainWindowPages::*entry)
+{
+    MainWindowPages* all = pages();
+    return all ? (all->*entry).get() : nullptr;
+}
 } // namespace app

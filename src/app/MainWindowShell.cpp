@@ -56,8 +56,7 @@ void SetWindowSizeLimits(QWidget* window, int minW, int minH, int maxW, int maxH
 
 MainWindowShell* Shell()
 {
-    MainWindowPages* pages = app::pages();
-    return pages ? pages->shell : nullptr;
+    return app::page(&MainWindowPages::shell);
 }
 
 } // namespace

@@ -7,8 +7,7 @@ namespace {
 
 NoticesPage* Page()
 {
-    MainWindowPages* pages = app::pages();
-    return pages ? pages->notices : nullptr;
+    return app::page(&MainWindowPages::notices);
 }
 
 } // namespace

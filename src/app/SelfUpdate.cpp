@@ -7,8 +7,7 @@ namespace {
 
 SelfUpdatePage* Page()
 {
-    MainWindowPages* pages = app::pages();
-    return pages ? pages->selfUpdate : nullptr;
+    return app::page(&MainWindowPages::selfUpdate);
 }
 
 } // namespace

@@ -6,8 +6,7 @@
 
 ScheduledTasksPage* TaskPage()
 {
-    MainWindowPages* pages = app::pages();
-    return pages ? pages->tasks : nullptr;
+    return app::page(&MainWindowPages::tasks);
 }
 
 void OnTaskPage(void (ScheduledTasksPage::*handler)())

@@ -22,8 +22,7 @@ constexpr int kShowSettleMs = 1500;
 
 TrayMenu* Menu()
 {
-    MainWindowPages* pages = app::pages();
-    return pages ? pages->trayMenu : nullptr;
+    return app::page(&MainWindowPages::trayMenu);
 }
 
 } // namespace

@@ -7,8 +7,7 @@ namespace {
 
 UpdateCheckPage* Page()
 {
-    MainWindowPages* pages = app::pages();
-    return pages ? pages->updateCheck : nullptr;
+    return app::page(&MainWindowPages::updateCheck);
 }
 
 } // namespace

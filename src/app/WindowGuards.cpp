@@ -20,8 +20,7 @@ namespace {
 
 WindowGuards* Guards()
 {
-    MainWindowPages* pages = app::pages();
-    return pages ? pages->windowGuards : nullptr;
+    return app::page(&MainWindowPages::windowGuards);
 }
 
 void EndProgram(TrayIcon* trayIcon)
