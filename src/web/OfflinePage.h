@@ -1,17 +1,13 @@
 #pragma once
 
+#include "web/PageFault.h"
+
 #include <QString>
 #include <QUrl>
 
 // The page the resource viewer shows in place of one it could not show: what
 // went wrong in the program's own words, and a link that tries the address
 // again.
-
-enum class PageFault {
-    NoConnection, // refused, no such host, no network, no secure connection
-    HttpError,    // the server answered with an error status
-    NoAnswer,     // nothing came back in time
-};
 
 // The page's title, which is also its heading.
 QString OfflinePageTitle(PageFault fault);

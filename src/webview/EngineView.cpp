@@ -139,15 +139,15 @@ void EngineView::onLoading(const QWebEngineLoadingInfo& info)
     case QWebEngineLoadingInfo::LoadSucceededStatus: break;
     case QWebEngineLoadingInfo::LoadStoppedStatus:
         if (timedOut_ && !shownSomething_)
-            fail(LoadFailure::Kind::NoAnswer, 0, info.url());
+            fail(PageFault::NoAnswer, 0, info.url());
         break;
     case QWebEngineLoadingInfo::LoadFailedStatus:
         if (info.errorCode() == kAborted)
             break;
         if (info.errorDomain() == QWebEngineLoadingInfo::HttpStatusCodeDomain)
-            fail(LoadFailure::Kind::HttpStatus, info.errorCode(), info.url());
+            fail(PageFault::HttpError, info.errorCode(), info.url());
         else
-            fail(LoadFailure::Kind::NoConnection, 0, info.url());
+            fail(PageFault::NoConnection, 0, info.url());
         break;
     }
     loading_ = false;
@@ -170,10 +170,10 @@ void EngineView::onDeadline()
     page_->triggerAction(QWebEnginePage::Stop);
 }
 
-void EngineView::fail(LoadFailure::Kind kind, int httpStatus, const QUrl& url)
+void EngineView::fail(PageFault fault, int httpStatus, const QUrl& url)
 {
     if (callbacks_.failed)
-        callbacks_.failed({kind, httpStatus, url});
+        callbacks_.failed({fault, httpStatus, url});
 }
 
 } // namespace webview

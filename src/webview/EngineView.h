@@ -33,7 +33,7 @@ private:
     void onLoading(const QWebEngineLoadingInfo& info);
     void onUrlChanged(const QUrl& url);
     void onDeadline();
-    void fail(LoadFailure::Kind kind, int httpStatus, const QUrl& url);
+    void fail(PageFault fault, int httpStatus, const QUrl& url);
 
     PageCallbacks callbacks_;
     QWebEngineProfile* profile_;

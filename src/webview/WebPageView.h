@@ -1,5 +1,7 @@
 #pragma once
 
+#include "web/PageFault.h"
+
 #include <QString>
 #include <QUrl>
 #include <QWidget>
@@ -17,12 +19,7 @@ namespace webview {
 
 // Why a page could not be shown.
 struct LoadFailure {
-    enum class Kind {
-        NoConnection, // refused, no such host, no network, no secure connection
-        HttpStatus,   // the server answered with an error status
-        NoAnswer,     // nothing came back within the answer time
-    };
-    Kind kind = Kind::NoConnection;
+    PageFault fault = PageFault::NoConnection;
     int httpStatus = 0;
     QUrl url;
 };

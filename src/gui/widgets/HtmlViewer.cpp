@@ -14,20 +14,6 @@ using namespace Qt::StringLiterals;
 
 namespace gui {
 
-namespace {
-
-PageFault FaultOf(const webview::LoadFailure& failure)
-{
-    switch (failure.kind) {
-    case webview::LoadFailure::Kind::NoConnection: return PageFault::NoConnection;
-    case webview::LoadFailure::Kind::HttpStatus: return PageFault::HttpError;
-    case webview::LoadFailure::Kind::NoAnswer: return PageFault::NoAnswer;
-    }
-    return PageFault::NoConnection;
-}
-
-} // namespace
-
 HtmlViewer::HtmlViewer(QWidget* parent)
     : QWidget(parent),
       // As long as the program's other web requests wait.
@@ -95,7 +81,7 @@ void HtmlViewer::startEngine()
     if (IsWebLink(startPage_.toString()))
         view_->load(startPage_);
     else
-        showFailure({webview::LoadFailure::Kind::NoConnection, 0, startPage_});
+        showFailure({PageFault::NoConnection, 0, startPage_});
 }
 
 void HtmlViewer::showFallback()
@@ -115,7 +101,7 @@ void HtmlViewer::showFallback()
 
 void HtmlViewer::showFailure(const webview::LoadFailure& failure)
 {
-    view_->showHtml(OfflinePageHtml(FaultOf(failure), failure.httpStatus, failure.url));
+    view_->showHtml(OfflinePageHtml(failure.fault, failure.httpStatus, failure.url));
 }
 
 bool HtmlViewer::offerNewWindow(const QUrl& url)
