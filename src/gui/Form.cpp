@@ -47,6 +47,12 @@ bool hasEvent(const UnitDef& def, int number)
     return std::find(def.events.begin(), def.events.end(), number) != def.events.end();
 }
 
+// A handler listens to the unit's left mouse button.
+bool listensToLeftButton(const UnitDef& def)
+{
+    return hasEvent(def, ev::LeftDown) || hasEvent(def, ev::LeftUp);
+}
+
 bool hasCommonEvent(const UnitDef& def)
 {
     return std::any_of(def.events.begin(), def.events.end(), [](int n) { return n < 0; });
@@ -55,7 +61,7 @@ bool hasCommonEvent(const UnitDef& def)
 // A label that a click acts on offers a screen reader the press a button has.
 QLabel* newLabel(const UnitDef& d, QWidget* parent)
 {
-    if (hasEvent(d, ev::LeftDown) || hasEvent(d, ev::LeftUp))
+    if (listensToLeftButton(d))
         return new PressableLabel(parent);
     return new QLabel(parent);
 }
@@ -436,8 +442,7 @@ void Form::setUpWidget(Unit& unit, QWidget* w)
         w->hide();
     // A unit that only shows text lets the mouse through to whatever lies
     // beneath it, unless a handler listens to its buttons.
-    if ((d.kind == UnitKind::Label || d.kind == UnitKind::TransparentLabel) && !hasEvent(d, ev::LeftDown)
-        && !hasEvent(d, ev::LeftUp))
+    if ((d.kind == UnitKind::Label || d.kind == UnitKind::TransparentLabel) && !listensToLeftButton(d))
         w->setAttribute(Qt::WA_TransparentForMouseEvents);
     if (hasCommonEvent(d))
         w->installEventFilter(this);
