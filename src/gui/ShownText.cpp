@@ -27,6 +27,8 @@ void fit(QLabel* label)
     }
     label->setText(shown);
     label->setToolTip(shown == whole ? QString() : whole);
+    // A screen reader reads the whole text, not what the room left of it.
+    label->setAccessibleName(shown == whole ? QString() : whole);
 }
 
 // Fits the labels it watches again when their width or font changes.

@@ -2,10 +2,12 @@
 // fit with the whole text at hand, fitted again when the room changes.
 #include "gui/ShownText.h"
 
+#include "gui/widgets/Hyperlink.h"
 #include "gui/widgets/StatusBar.h"
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
@@ -75,6 +77,33 @@ TEST(ShownText, ALabelIsFittedAgainWhenItsWidthChanges)
     label.resize(80, 20);
     EXPECT_TRUE(cutFrom(label.text(), kLong)) << label.text().toStdString();
     EXPECT_EQ(label.toolTip(), kLong);
+}
+
+// What a screen reader is told is the whole text, for a label as for a link,
+// cut or not.
+TEST(ShownText, AScreenReaderIsToldTheWholeText)
+{
+    QWidget window;
+    QLabel label(&window);
+    gui::Hyperlink link(&window);
+    window.show();
+    for (int width : {80, 2000}) {
+        SCOPED_TRACE(width);
+        label.setGeometry(0, 0, width, 20);
+        link.setGeometry(0, 30, width, 20);
+        gui::showFittedText(&label, kLong);
+        link.setCaption(kLong);
+        EXPECT_EQ(label.text() != kLong, width == 80);
+        EXPECT_EQ(link.text() != kLong, width == 80);
+        for (QWidget* w : {static_cast<QWidget*>(&label), static_cast<QWidget*>(&link)}) {
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
+            ASSERT_NE(face, nullptr);
+            EXPECT_EQ(face->text(QAccessible::Name), kLong) << w->metaObject()->className();
+        }
+    }
+    // A short text that fits leaves no stale name behind.
+    gui::showFittedText(&label, u"short"_s);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&label)->text(QAccessible::Name), u"short"_s);
 }
 
 TEST(ShownText, AWrappingLabelShowsTheTextWhole)
