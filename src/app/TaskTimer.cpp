@@ -3,12 +3,6 @@
 #include "app/ScheduledTasksPage.h"
 #include "app/TaskHandlers.h"
 
-void RunScheduledTask(const QString& content)
-{
-    if (ScheduledTasksPage* page = TaskPage())
-        page->runTask(content);
-}
-
 void TickTaskTimer()
 {
     OnTaskPage(&ScheduledTasksPage::tick);

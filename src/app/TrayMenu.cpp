@@ -96,22 +96,10 @@ void ShowMainWindow()
         m->showWindow();
 }
 
-void ShowMainWindowFromTray()
-{
-    if (TrayMenu* m = Menu())
-        m->showWindowFromTray();
-}
-
 void HideMainWindow()
 {
     if (TrayMenu* m = Menu())
         m->hideWindow();
-}
-
-bool UndoMinimiseAfterShow(QWidget* window)
-{
-    TrayMenu* m = Menu();
-    return m && m->undoMinimiseAfterShow(window);
 }
 
 void StopServerFromMenu()
@@ -122,12 +110,6 @@ void StopServerFromMenu()
 void RestartServerFromMenu()
 {
     RestartServer();
-}
-
-void OnNotificationAreaChanged(bool available)
-{
-    if (TrayMenu* m = Menu())
-        m->onNotificationAreaChanged(available);
 }
 
 void SetSelfUpdateRunning(gui::Form& f, bool running)

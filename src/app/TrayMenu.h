@@ -45,12 +45,9 @@ private:
 
 // The menu's routines on the main window's menu; nothing while there is none.
 void ShowMainWindow();
-void ShowMainWindowFromTray();
 void HideMainWindow();
-bool UndoMinimiseAfterShow(QWidget* window);
 void StopServerFromMenu();
 void RestartServerFromMenu();
-void OnNotificationAreaChanged(bool available);
 
 // "显示软件" cannot be chosen while a self-update runs (its window stands in
 // for the main window then).

@@ -18,12 +18,6 @@ void CheckForUpdate()
         p->checkForUpdate();
 }
 
-void ApplyUpdateCheck()
-{
-    if (UpdateCheckPage* p = Page())
-        p->applyUpdateCheck();
-}
-
 void ShowUpdateLog()
 {
     if (UpdateCheckPage* p = Page())
