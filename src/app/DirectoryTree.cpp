@@ -16,7 +16,6 @@
 #include "gui/Interaction.h"
 #include "gui/Pictures.h"
 #include "gui/ShellOpen.h"
-#include "gui/ShownText.h"
 #include "gui/widgets/FormWindow.h"
 #include "gui/widgets/ListView.h"
 
@@ -148,7 +147,6 @@ void DirectoryTree::reload()
     gui::Form& form = *form_;
     form[forms::kDirectoryTree]->clear();
     fill(ServerFolder(), nullptr);
-    gui::showFittedText(form[forms::kFileManagerTitle], QString::fromUtf16(kDirectoryTreeCaption));
 }
 
 void DirectoryTree::showMenu()

@@ -5,9 +5,8 @@
 #include "app/DashboardCounts.h"
 #include "app/DirectoryTree.h"
 #include "app/LaunchSettings.h"
-#include "app/ModManager.h"
+#include "app/ModuleListPage.h"
 #include "app/Notices.h"
-#include "app/PluginManager.h"
 #include "files/ModuleList.h"
 #include "forms/MainWindowUnits.h"
 #include "gui/EventRegistry.h"
@@ -38,12 +37,12 @@ enum MainPage {
 
 constexpr int kPluginsView = 0;
 constexpr int kModsView = 1;
-// The page that shows nothing; stored, it loads as the plugins view does.
-constexpr int kEmptyView = 3;
 
 } // namespace
 
-FileManagerPage::FileManagerPage(gui::EventRegistry& r, DirectoryTree& tree) : tree_(tree)
+FileManagerPage::FileManagerPage(gui::EventRegistry& r, ModuleListPage& plugins, ModuleListPage& mods,
+                                 DirectoryTree& tree)
+    : plugins_(plugins), mods_(mods), tree_(tree)
 {
     r.on(forms::kMainTabs, gui::ev::PageChanged, [this] { onMainTabChanged(); });
     r.on(forms::kRefreshFilesButton, gui::ev::Click, [this] { refresh(); });
@@ -66,14 +65,20 @@ void FileManagerPage::showWelcomeHint()
         StatusLineOf(*form_).post(QString::fromUtf8(bar->def->items[1]), StatusKind::Information);
 }
 
-void FileManagerPage::refresh()
+// Lists the view's folder again and shows it; the empty view shows nothing.
+void FileManagerPage::fillView(int view)
 {
-    switch ((*form_)[forms::kFileTabs]->currentIndex()) {
-    case kPluginsView: ListPlugins(false); break;
-    case kModsView: RefreshModList(false); break;
+    switch (view) {
+    case kPluginsView: plugins_.show(); break;
+    case kModsView: mods_.show(); break;
     case kFileManagerTreePage: tree_.reload(); break;
     default: break;
     }
+}
+
+void FileManagerPage::refresh()
+{
+    fillView((*form_)[forms::kFileTabs]->currentIndex());
 }
 
 void FileManagerPage::load()
@@ -85,13 +90,8 @@ void FileManagerPage::load()
 
     const int view = ReadSetting(setting::kFilePage);
     f[forms::kFileTabs]->setCurrentIndex(view);
-    switch (view) {
-    case kPluginsView:
-    case kEmptyView: ListPlugins(false); break;
-    case kModsView: RefreshModList(false); break;
-    case kFileManagerTreePage: tree_.reload(); break;
-    default: break;
-    }
+    // A stored empty view loads as the plugins view does.
+    fillView(view == kFileManagerEmptyPage ? kPluginsView : view);
 }
 
 void FileManagerPage::showView(int view)
@@ -100,14 +100,7 @@ void FileManagerPage::showView(int view)
         return;
     gui::Form& f = *form_;
     f[forms::kTreeButtonsBox]->setVisible(view == kFileManagerTreePage);
-    if (view == kPluginsView) {
-        ListPlugins(false);
-    } else if (view == kModsView) {
-        RefreshModList(false);
-    } else {
-        f[forms::kFileTabs]->setCurrentIndex(kFileManagerTreePage);
-        tree_.reload();
-    }
+    fillView(view);
     WriteSetting(setting::kFilePage, view);
 }
 

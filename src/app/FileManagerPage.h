@@ -1,6 +1,7 @@
 #pragma once
 
 class DirectoryTree;
+class ModuleListPage;
 
 namespace gui {
 class EventRegistry;
@@ -13,7 +14,7 @@ class Form;
 // kept in config.ini.
 class FileManagerPage {
 public:
-    FileManagerPage(gui::EventRegistry& registry, DirectoryTree& tree);
+    FileManagerPage(gui::EventRegistry& registry, ModuleListPage& plugins, ModuleListPage& mods, DirectoryTree& tree);
     FileManagerPage(const FileManagerPage&) = delete;
     FileManagerPage& operator=(const FileManagerPage&) = delete;
 
@@ -31,8 +32,11 @@ public:
     void writeTreeButtons();
 
 private:
+    void fillView(int view);
     void showWelcomeHint();
 
+    ModuleListPage& plugins_;
+    ModuleListPage& mods_;
     DirectoryTree& tree_;
     gui::Form* form_ = nullptr;
 };

@@ -70,7 +70,8 @@ MainWindow::MainWindow(AppContext& context)
         context.consoleStyle, context.tasks, context.windowPreferences, *pages_.trayMenu);
     pages_.windowGuards = std::make_unique<WindowGuards>(registry_, context.trayIcon.get());
     pages_.directoryTree = std::make_unique<DirectoryTree>(registry_);
-    pages_.fileManager = std::make_unique<FileManagerPage>(registry_, *pages_.directoryTree);
+    pages_.fileManager = std::make_unique<FileManagerPage>(registry_, *pages_.pluginList, *pages_.modList,
+                                                           *pages_.directoryTree);
     pages_.serverIcon = std::make_unique<ServerIconControls>(registry_);
     form_ = std::make_unique<gui::Form>(forms::mainWindowDefinition(), registry_);
     pages_.console->attach(*form_);
