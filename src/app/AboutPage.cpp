@@ -45,7 +45,7 @@ void AboutPage::showMemoryWhileShown(const QString& memory)
 
 void FillAboutPage(gui::Form& form)
 {
-    MainWindowPages* pages = app::pages();
-    if (pages && pages->about && pages->about->form() == &form)
-        pages->about->fillAboutPage();
+    AboutPage* about = app::page(&MainWindowPages::about);
+    if (about && about->form() == &form)
+        about->fillAboutPage();
 }

@@ -7,10 +7,10 @@
 void RefreshDashboardCounts()
 {
     // Only a loaded window shows the dashboard.
-    MainWindowPages* p = app::pages();
-    if (!p)
+    DashboardTiles* tiles = app::page(&MainWindowPages::dashboardTiles);
+    if (!tiles)
         return;
     // The plugin and mod folders are listed again; their tiles follow.
-    p->dashboardTiles->refresh();
+    tiles->refresh();
     FetchNoticeList();
 }

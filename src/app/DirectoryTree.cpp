@@ -209,8 +209,8 @@ void DirectoryTree::recycleFile()
 
 void ReloadDirectoryTree()
 {
-    if (MainWindowPages* pages = app::pages(); pages && pages->directoryTree)
-        pages->directoryTree->reload();
+    if (DirectoryTree* tree = app::page(&MainWindowPages::directoryTree))
+        tree->reload();
 }
 
 QString GetTreeNodePath(const QTreeWidgetItem* item)

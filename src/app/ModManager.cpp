@@ -6,12 +6,12 @@
 
 void RefreshModList(bool listOnly)
 {
-    if (MainWindowPages* p = app::pages())
-        listOnly ? p->modList->refresh() : p->modList->show();
+    if (ModuleListPage* list = app::page(&MainWindowPages::modList))
+        listOnly ? list->refresh() : list->show();
 }
 
 int DisabledModCount()
 {
-    const MainWindowPages* p = app::pages();
-    return p ? p->modList->model().disabledCount() : 0;
+    const ModuleListPage* list = app::page(&MainWindowPages::modList);
+    return list ? list->model().disabledCount() : 0;
 }

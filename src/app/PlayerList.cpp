@@ -12,14 +12,14 @@ using namespace forms;
 
 void ShowPlayerMenu()
 {
-    if (MainWindowPages* p = app::pages())
-        p->playerList->showMenu();
+    if (PlayerListPage* list = app::page(&MainWindowPages::playerList))
+        list->showMenu();
 }
 
 void TogglePlayerList()
 {
-    if (MainWindowPages* p = app::pages())
-        p->playerList->toggle();
+    if (PlayerListPage* list = app::page(&MainWindowPages::playerList))
+        list->toggle();
 }
 
 void FollowConsoleScroll(gui::Form& form)

@@ -6,12 +6,12 @@
 
 void ListPlugins(bool listOnly)
 {
-    if (MainWindowPages* p = app::pages())
-        listOnly ? p->pluginList->refresh() : p->pluginList->show();
+    if (ModuleListPage* list = app::page(&MainWindowPages::pluginList))
+        listOnly ? list->refresh() : list->show();
 }
 
 int DisabledPluginCount()
 {
-    const MainWindowPages* p = app::pages();
-    return p ? p->pluginList->model().disabledCount() : 0;
+    const ModuleListPage* list = app::page(&MainWindowPages::pluginList);
+    return list ? list->model().disabledCount() : 0;
 }

@@ -112,6 +112,6 @@ void ServerIconControls::remove()
 
 void ShowServerIconState()
 {
-    if (MainWindowPages* pages = app::pages(); pages && pages->serverIcon)
-        pages->serverIcon->showCurrent();
+    if (ServerIconControls* icon = app::page(&MainWindowPages::serverIcon))
+        icon->showCurrent();
 }

@@ -67,8 +67,8 @@ void ForceKillServer()
     // The run counts as active, and the start controls stay off, until the
     // killed process has ended: closing the launcher in the meantime would
     // leave it unwatched.
-    if (MainWindowPages* pages = app::pages())
-        pages->runStatus->showForceStopped();
+    if (RunStatusPage* status = app::page(&MainWindowPages::runStatus))
+        status->showForceStopped();
 }
 
 void RestartServer()
@@ -80,8 +80,8 @@ void RestartServer()
 
 void TickRestartTimer()
 {
-    if (MainWindowPages* pages = app::pages())
-        pages->runStatus->tickRestart();
+    if (RunStatusPage* status = app::page(&MainWindowPages::runStatus))
+        status->tickRestart();
 }
 
 void OnServerStopped()
@@ -92,8 +92,8 @@ void OnServerStopped()
 
 void OnCrashRestartToggled()
 {
-    if (MainWindowPages* pages = app::pages())
-        pages->runStatus->toggleCrashRestart();
+    if (RunStatusPage* status = app::page(&MainWindowPages::runStatus))
+        status->toggleCrashRestart();
 }
 
 void SetUpThumbnailButtons()

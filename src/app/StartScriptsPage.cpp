@@ -46,6 +46,6 @@ bool StartScriptsPage::generateStartScript(int kind)
 
 bool GenerateStartScript(int kind)
 {
-    MainWindowPages* pages = app::pages();
-    return pages && pages->startScripts && pages->startScripts->generateStartScript(kind);
+    StartScriptsPage* page = app::page(&MainWindowPages::startScripts);
+    return page && page->generateStartScript(kind);
 }
