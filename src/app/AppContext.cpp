@@ -2,6 +2,8 @@
 
 #include "app/WebServices.h"
 #include "desktop/TaskbarButton.h"
+#include "gui/Form.h"
+#include "gui/widgets/FormWindow.h"
 #include "gui/ListViewColours.h"
 #include "gui/TrayIcon.h"
 #include "runtime/RunController.h"
@@ -22,6 +24,11 @@ AppContext* context()
 gui::Form* mainForm()
 {
     return g_context ? g_context->form : nullptr;
+}
+
+QWidget* mainWindow()
+{
+    return g_context && g_context->form ? g_context->form->window() : nullptr;
 }
 
 MainWindowPages* pages()

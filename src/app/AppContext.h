@@ -12,12 +12,11 @@
 
 #include <QHash>
 #include <QIcon>
-#include <QPersistentModelIndex>
-#include <QWidget>
 
 #include <memory>
 
 class ListViewColours;
+class QWidget;
 class RunController;
 class ServerRun;
 class TaskbarButton;
@@ -83,6 +82,9 @@ namespace app {
 AppContext* context();
 // The main window's form; nullptr while there is none.
 gui::Form* mainForm();
+// The main window itself, the owner of the questions that routines outside
+// its pages ask; nullptr while there is none.
+QWidget* mainWindow();
 } // namespace app
 
 // Releases the context's objects in their order, the main window first. A

@@ -14,8 +14,7 @@ void AskToStopLeftServer(const ServerRecord& server)
 {
     const QString pid = QString::number(server.pid);
     gui::MessageRequest ask;
-    AppContext* context = app::context();
-    ask.owner = context && context->form ? context->form->window() : nullptr;
+    ask.owner = app::mainWindow();
     ask.title = u"服务器仍在运行"_s;
     ask.text = u"此文件夹中上次开启的服务器仍在运行,但已不受本软件控制(开启它的启动器可能已被意外结束):\r\n"
                u"进程号 "_s

@@ -72,8 +72,7 @@ void ConfirmEula()
     SetTaskbarProgressState(TaskbarState::Error);
 
     gui::MessageRequest request;
-    AppContext* context = app::context();
-    request.owner = context && context->form ? context->form->window() : nullptr;
+    request.owner = app::mainWindow();
     request.title = u"Mojang EULA 协议"_s;
     request.text = u"By changing the setting below to TRUE you are indicating your agreement to our EULA \r\n\r\n"
                    u"通过将以下设置更改为 TRUE，表示您同意我们的 EULA\r\n\r\n"

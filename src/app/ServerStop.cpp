@@ -50,8 +50,7 @@ void ForceKillServer()
     // The question is about the run whose server runs now.
     const quint64 asked = c->run().runNumber();
     gui::MessageRequest ask;
-    AppContext* context = app::context();
-    ask.owner = context && context->form ? context->form->window() : nullptr;
+    ask.owner = app::mainWindow();
     ask.title = u"危险行为"_s;
     ask.text = u"你正在强制关闭服务器，这样会导致服务器数据丢失与回档\r\n确定强制关闭服务器？"_s;
     ask.buttons = gui::MsgButtons::YesNo;

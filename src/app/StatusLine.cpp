@@ -56,6 +56,6 @@ StatusLine& StatusLineOf(gui::Form& form)
 
 StatusLine* MainStatusLine()
 {
-    AppContext* context = app::context();
-    return context && context->form ? &StatusLineOf(*context->form) : nullptr;
+    gui::Form* form = app::mainForm();
+    return form ? &StatusLineOf(*form) : nullptr;
 }
