@@ -1,10 +1,9 @@
 #include "app/TaskEditorPanel.h"
 
+#include "app/UserMessages.h"
 #include "forms/MainWindowUnits.h"
 #include "gui/Form.h"
-#include "gui/Interaction.h"
 #include "gui/ShownText.h"
-#include "gui/widgets/FormWindow.h"
 #include "runtime/TaskRules.h"
 #include "runtime/TaskSchedule.h"
 
@@ -32,16 +31,6 @@ void TaskEditorPanel::followRemoval(int first, int count)
         pinned_ -= count;
     else if (pinned_ >= first)
         pinned_ = -1;
-}
-
-void TaskEditorPanel::tellUser(const QString& text)
-{
-    gui::MessageRequest box;
-    box.owner = form_->window();
-    box.title = u"信息："_s;
-    box.text = text;
-    box.buttons = gui::MsgButtons::Ok;
-    gui::messageBox(box);
 }
 
 void TaskEditorPanel::setAddButton(const QString& caption, int height)
@@ -77,7 +66,7 @@ bool TaskEditorPanel::addOrApply()
     const qint64 period = PeriodSeconds(f[forms::kTaskHoursEdit]->text(), f[forms::kTaskMinutesEdit]->text(),
                                         f[forms::kTaskSecondsEdit]->text());
     if (period <= 0) {
-        tellUser(kBadPeriodMessage);
+        ShowPlainMessage(*form_, kBadPeriodMessage);
         return false;
     }
     const QString content =
@@ -93,7 +82,7 @@ bool TaskEditorPanel::addOrApply()
     const bool inPlace = pinned_ == row_;
     reset();
     if (!inPlace) {
-        tellUser(kEditedTaskGoneMessage);
+        ShowPlainMessage(*form_, kEditedTaskGoneMessage);
         return false;
     }
     return schedule_.edit(row, period, content, oneTime);

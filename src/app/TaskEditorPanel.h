@@ -43,7 +43,6 @@ public:
 
 private:
     void followRemoval(int first, int count);
-    void tellUser(const QString& text);
     void setAddButton(const QString& caption, int height);
 
     TaskSchedule& schedule_;
