@@ -2,6 +2,7 @@
 
 #include "app/MainWindowPages.h"
 #include "app/SelfUpdatePage.h"
+#include "app/TestSettings.h"
 
 namespace {
 
@@ -57,8 +58,6 @@ gui::Form* UpdateWindowForm()
 namespace testing {
 void setUpdatePauseMs(int milliseconds)
 {
-    SelfUpdatePage::setDefaultPauseMs(milliseconds);
-    if (SelfUpdatePage* p = Page())
-        p->setPauseMs(milliseconds);
+    ProgramTestSettings().updatePauseMs = milliseconds;
 }
 } // namespace testing

@@ -32,7 +32,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-int DefaultPauseMs()
+// Tests shorten it.
+int PauseMs()
 {
     const int set = ProgramTestSettings().updatePauseMs;
     return set >= 0 ? set : SelfUpdatePage::kPauseMs;
@@ -52,7 +53,7 @@ public:
 };
 
 SelfUpdatePage::SelfUpdatePage(gui::EventRegistry& registry, HttpClient& client, const ServerRun& run)
-    : registry_(registry), client_(client), run_(run), pauseMs_(DefaultPauseMs())
+    : registry_(registry), client_(client), run_(run)
 {
     registry.on(forms::kUpdateLink, gui::ev::LeftDown, [this] { openUpdateWindow(); });
     registry.on(forms::kUpdateWindowUnit, gui::ev::Created, [this] { onUpdateWindowCreated(); });
@@ -60,11 +61,6 @@ SelfUpdatePage::SelfUpdatePage(gui::EventRegistry& registry, HttpClient& client,
 }
 
 SelfUpdatePage::~SelfUpdatePage() = default;
-
-void SelfUpdatePage::setDefaultPauseMs(int milliseconds)
-{
-    ProgramTestSettings().updatePauseMs = milliseconds;
-}
 
 void SelfUpdatePage::attach(gui::Form& form)
 {
@@ -115,7 +111,7 @@ void SelfUpdatePage::endUpdate()
 void SelfUpdatePage::afterPause(void (SelfUpdatePage::*step)())
 {
     Session* session = session_.get();
-    QTimer::singleShot(pauseMs_, session, [this, session, step] {
+    QTimer::singleShot(PauseMs(), session, [this, session, step] {
         if (session_.get() == session)
             (this->*step)();
     });

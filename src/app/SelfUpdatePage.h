@@ -56,9 +56,6 @@ public:
     // The update window's form while it is open.
     gui::Form* updateWindow() const;
 
-    void setPauseMs(int milliseconds) { pauseMs_ = milliseconds; }
-    // The pause of the pages built from now on (tests shorten it).
-    static void setDefaultPauseMs(int milliseconds);
 
 private:
     class Session;
@@ -78,5 +75,4 @@ private:
     const ServerRun& run_;
     gui::Form* form_ = nullptr;
     std::unique_ptr<Session> session_;
-    int pauseMs_;
 };
