@@ -56,7 +56,7 @@ void RunStatusPage::attach(gui::Form& form)
     QObject::connect(&controller_, &RunController::runEnded, &form, [this] { showEnded(); });
     QObject::connect(&run_, &ServerRun::crashRestartChanged, &form, [this](bool on) { showCrashRestart(on); });
     QObject::connect(&run_, &ServerRun::crashRestartCounted, &form,
-                     [this](int count) { showCrashRestartLabel(QString::number(count) + u"次"_s); });
+                     [this](int count) { showCrashRestartCount(count); });
     QObject::connect(&run_, &ServerRun::restartStageChanged, &form,
                      [this](RestartStage stage) { showRestartStage(stage); });
     showCurrentRun();
@@ -68,17 +68,18 @@ void RunStatusPage::showCurrentRun()
     if (run_.phase() == RunPhase::Idle && !run_.crashRestart())
         return;
     showPhase(run_.phase());
+    // As the window that saw the run go online: the stop controls on from then
+    // until its end.
     if (run_.online()) {
-        gui::showFittedText((*form_)[kServerVersionLabel], run_.serverVersion());
-        showStatus(u"[Online]"_s, kStatusOnlineColour);
-    } else if (run_.active()) {
-        showStatus(u"[Loading]"_s, kStatusLoadingColour);
+        showOnline(run_.serverVersion());
+    } else {
+        if (run_.active())
+            showStatus(u"[Loading]"_s, kStatusLoadingColour);
+        enableStopControls(false);
     }
-    // As the window that saw the run go online: on from then until its end.
-    enableStopControls(run_.online());
     showCrashRestart(run_.crashRestart());
     if (run_.crashRestart() && run_.crashRestartCount() > 0)
-        showCrashRestartLabel(QString::number(run_.crashRestartCount()) + u"次"_s);
+        showCrashRestartCount(run_.crashRestartCount());
     showRestartStage(run_.restartStage());
 }
 
@@ -163,6 +164,11 @@ void RunStatusPage::showCrashRestart(bool on)
 {
     (*form_)[kCrashRestartBox]->setChecked(on);
     showCrashRestartLabel(on ? u"待命中..."_s : u"未启用功能"_s);
+}
+
+void RunStatusPage::showCrashRestartCount(int count)
+{
+    showCrashRestartLabel(QString::number(count) + u"次"_s);
 }
 
 void RunStatusPage::showRestartStage(RestartStage stage)

@@ -52,6 +52,7 @@ private:
     void showOnline(const QString& version);
     void showEnded();
     void showCrashRestart(bool on);
+    void showCrashRestartCount(int count);
     void showRestartStage(RestartStage stage);
     void showCurrentRun();
 
