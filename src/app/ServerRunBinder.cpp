@@ -35,18 +35,22 @@ void tellRestartStage(ServerRun::RestartStage stage)
         ShowBalloon(u"提示"_s, u"正在重启服务器,这需要一些时间"_s, BalloonInformation, 0);
 }
 
+// A start that was refused or failed: the balloon, and the status bar too.
+void tellError(const QString& why)
+{
+    ShowBalloonAndStatus(u"错误"_s, why, BalloonError);
+}
+
 } // namespace
 
 void BindServerRun(ServerRun& run, RunController& controller, PlayerRoster& players)
 {
     QObject::connect(&run, &ServerRun::starting, &run, &tellStarting);
-    QObject::connect(&controller, &RunController::startRefused, &run,
-                     [](const QString& why) { ShowBalloonAndStatus(u"错误"_s, why, BalloonError); });
+    QObject::connect(&controller, &RunController::startRefused, &run, &tellError);
     QObject::connect(&controller, &RunController::serverLeftRunning, &run, &AskToStopLeftServer);
     QObject::connect(&controller, &RunController::restartRefused, &run,
                      [](const QString& why) { ShowBalloon(u"错误"_s, why, BalloonError, 0); });
-    QObject::connect(&run, &ServerRun::startFailedWith, &run,
-                     [](const QString& why) { ShowBalloonAndStatus(u"错误"_s, why, BalloonError); });
+    QObject::connect(&run, &ServerRun::startFailedWith, &run, &tellError);
     QObject::connect(&run, &ServerRun::linesShown, &run, &ShowConsoleLines);
     // The players online follow the run's player events; its end empties them.
     QObject::connect(&run, &ServerRun::playersChanged, &players, &PlayerRoster::apply);
