@@ -5,7 +5,7 @@
 #include "app/MainWindowPages.h"
 #include "app/ServerIconControls.h"
 #include "app/Settings.h"
-#include "app/StatusLine.h"
+#include "app/RunControls.h"
 #include "gui/ShellOpen.h"
 #include "app/WindowTitles.h"
 #include "app/ServerPropertiesPage.h"
@@ -139,10 +139,7 @@ void MainWindowShell::addTrayIcon()
     // while the settings were applied.
     QObject::connect(tray, &TrayIcon::balloonWithoutTray, w,
                      [](const QString& title, const QString& text, BalloonIcon kind) {
-                         const bool warning = kind == BalloonWarning || kind == BalloonError;
-                         if (StatusLine* line = MainStatusLine())
-                             line->post(BalloonStatusText(title, text),
-                                        warning ? StatusKind::Warning : StatusKind::Information);
+                         ShowStatusOfBalloon(BalloonStatusText(title, text), kind);
                      });
     // A window hidden to the notification area comes back when the area
     // goes away; the icon itself returns with the next area.

@@ -19,6 +19,14 @@ void ShowStatusWarning(const QString& text)
         line->post(text, StatusKind::Warning);
 }
 
+void ShowStatusOfBalloon(const QString& text, BalloonIcon icon)
+{
+    if (icon == BalloonWarning || icon == BalloonError)
+        ShowStatusWarning(text);
+    else
+        ShowStatusMessage(text);
+}
+
 void ShowBalloonAndStatus(const QString& title, const QString& text, BalloonIcon icon)
 {
     ShowBalloon(title, text, icon, 0);
@@ -26,10 +34,7 @@ void ShowBalloonAndStatus(const QString& title, const QString& text, BalloonIcon
     AppContext* g = app::context();
     if (g && g->trayIcon && g->trayIcon->isAdded() && !g->trayIcon->showsBalloons())
         return;
-    if (icon == BalloonWarning || icon == BalloonError)
-        ShowStatusWarning(text);
-    else
-        ShowStatusMessage(text);
+    ShowStatusOfBalloon(text, icon);
 }
 
 bool SetTaskbarProgressState(TaskbarState state)

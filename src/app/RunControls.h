@@ -14,6 +14,8 @@
 void ShowStatusMessage(const QString& text);
 // A warning or error: it holds the section long enough to be read.
 void ShowStatusWarning(const QString& text);
+// A balloon's text there: a warning or error icon makes it a warning.
+void ShowStatusOfBalloon(const QString& text, BalloonIcon icon);
 // A message that matters after its balloon has gone: the balloon and the
 // status bar both show it (once, where the status bar stands in for the
 // balloon); a warning or error icon makes it a warning there.
