@@ -124,14 +124,11 @@ std::optional<ModuleRow> ModuleListPage::selectedRow() const
         return std::nullopt;
     gui::ListView* list = (*form_)[unitsOf(kind()).list];
     const int row = list->selectedRow();
-    if (row < 0 || list->cell(row, kNameColumn).isEmpty())
+    if (row < 0)
         return std::nullopt;
-    ModuleRow out;
-    out.name = list->cell(row, kNameColumn);
-    out.sizeText = list->cell(row, kSizeColumn);
-    out.installTime = list->cell(row, kTimeColumn);
-    out.disabled = IsDisabledModuleName(out.name);
-    return out;
+    // The list shows the model's rows.
+    const ModuleRow* chosen = model_.find(list->cell(row, kNameColumn));
+    return chosen ? std::optional<ModuleRow>(*chosen) : std::nullopt;
 }
 
 void ModuleListPage::showMenu()
