@@ -160,13 +160,30 @@ bool IsMostlyUtf8(const QByteArray& bytes)
     return utf8.longCharacters > utf8.illFormed;
 }
 
-TextForm DetectTextForm(const QByteArray& bytes)
+namespace {
+// The form of the bytes, with their GB18030 text when that is the form: each
+// reading of the bytes is made once.
+struct DetectedText {
+    TextForm form = TextForm::Utf8;
+    QString gb18030;
+};
+
+DetectedText detectText(const QByteArray& bytes)
 {
     if (IsValidUtf8(bytes))
-        return TextForm::Utf8;
-    if (IsMostlyUtf8(bytes))
-        return TextForm::Utf8WithBadBytes;
-    return IsValidGb18030(bytes) ? TextForm::Gb18030 : TextForm::Utf8WithBadBytes;
+        return {TextForm::Utf8, {}};
+    const Utf8Reading utf8 = readUtf8(bytes);
+    if (utf8.longCharacters > utf8.illFormed)
+        return {TextForm::Utf8WithBadBytes, {}};
+    if (std::optional<QString> gb18030 = decodeGb18030(bytes))
+        return {TextForm::Gb18030, *std::move(gb18030)};
+    return {TextForm::Utf8WithBadBytes, {}};
+}
+} // namespace
+
+TextForm DetectTextForm(const QByteArray& bytes)
+{
+    return detectText(bytes).form;
 }
 
 QString DecodeText(const QByteArray& bytes, TextForm form)
@@ -184,7 +201,9 @@ QByteArray EncodeText(const QString& text, TextForm form)
 
 QString DecodeUtf8OrGbk(const QByteArray& bytes)
 {
-    return DecodeText(bytes, DetectTextForm(bytes));
+    DetectedText detected = detectText(bytes);
+    // Qt replaces each byte that belongs to no character by U+FFFD.
+    return detected.form == TextForm::Gb18030 ? std::move(detected.gb18030) : QString::fromUtf8(bytes);
 }
 
 bool LooksLikeText(const QByteArray& bytes)
