@@ -4,6 +4,7 @@
 
 #include "app/Balloon.h"
 #include "app/UserMessages.h"
+#include "core/RegularFile.h"
 #include "core/ProgramFolder.h"
 #include "desktop/BalloonIcon.h"
 #include "files/DirectoryEntries.h"

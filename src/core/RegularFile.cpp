@@ -19,6 +19,12 @@ PathEntry entryOf(const struct stat& st)
 
 } // namespace
 
+bool EntryExists(const QString& path)
+{
+    struct stat st;
+    return !path.isEmpty() && ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+}
+
 PathEntry EntryAt(const QString& path)
 {
     struct stat st;

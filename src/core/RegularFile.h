@@ -15,6 +15,8 @@ class QFile;
 // nothing as nothing.
 enum class PathEntry { Missing, RegularFile, Folder, Special };
 PathEntry EntryAt(const QString& path);
+// Whether anything, a broken link included, has this name.
+bool EntryExists(const QString& path);
 
 enum class ReadOpening {
     Opened,    // the file is open for reading

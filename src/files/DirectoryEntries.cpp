@@ -39,12 +39,6 @@ QList<FolderEntry> ReadFolderEntries(const QString& folder)
     return entries;
 }
 
-bool EntryExists(const QString& path)
-{
-    struct stat st;
-    return !path.isEmpty() && ::lstat(QFile::encodeName(path).constData(), &st) == 0;
-}
-
 bool RenameNoReplaceAt(int fromFolder, const QByteArray& from, int toFolder, const QByteArray& to)
 {
     if (from.isEmpty() || to.isEmpty())

@@ -25,8 +25,6 @@ struct FolderEntry {
 // opened. A folder that cannot be read gives nothing.
 QList<FolderEntry> ReadFolderEntries(const QString& folder);
 
-// Whether anything, a broken link included, has this name.
-bool EntryExists(const QString& path);
 
 // Renames a file, a folder or a link without ever replacing what already has the
 // new name, each name relative to an open folder (AT_FDCWD: the current one).

@@ -1,5 +1,6 @@
 #include "files/RecycleBin.h"
 
+#include "core/RegularFile.h"
 #include "files/ContainedEntry.h"
 #include "files/DirectoryEntries.h"
 

@@ -52,17 +52,24 @@ FolderLockResult heldLockResult(const QLockFile& lock)
     return result(FolderLockResult::Kind::Failed);
 }
 
+// The record of the last server; nothing when it cannot be read.
+std::optional<ServerRecord> readServerRecord()
+{
+    // A record is a few lines; more is no record.
+    constexpr qint64 kMaxRecordBytes = 64 * 1024;
+    QFile f(ServerRecordFile());
+    if (OpenForReading(f) != ReadOpening::Opened)
+        return std::nullopt;
+    return ParseServerRecord(f.read(kMaxRecordBytes));
+}
+
 // What the record of the last server says, while we hold the lock.
 FolderLockResult recordedServerResult()
 {
     const QString path = ServerRecordFile();
-    const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink())
+    if (!EntryExists(path))
         return result(FolderLockResult::Kind::Locked);
-    QFile f(path);
-    std::optional<ServerRecord> record;
-    if (OpenForReading(f) == ReadOpening::Opened)
-        record = ParseServerRecord(f.read(64 * 1024));
+    const std::optional<ServerRecord> record = readServerRecord();
     if (!record)
         return result(FolderLockResult::Kind::Unreadable, path);
     switch (JudgeServerRecord(*record, RealMachine())) {
@@ -135,10 +142,7 @@ ForceStopResult ForceStopLeftServer(const ServerRecord& server)
     if (stopped == ForceStopResult::NotStopped)
         return stopped;
     // The record goes only while it still names that process.
-    QFile f(ServerRecordFile());
-    if (OpenForReading(f) == ReadOpening::Opened && ParseServerRecord(f.read(64 * 1024)) == server) {
-        f.close();
+    if (readServerRecord() == server)
         QFile::remove(ServerRecordFile());
-    }
     return stopped;
 }

@@ -46,17 +46,11 @@ bool isTaskObject(const JsonObject& json, int index)
 // keeps it aside before it replaces it.
 bool g_damagedFileOnDisk = false;
 
-bool pathTaken(const QString& path)
-{
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
-}
-
 QString freeBackupPath(const QString& path)
 {
     const QString base = path + kDamagedTaskFileSuffix;
     QString backup = base;
-    for (int n = 1; pathTaken(backup); ++n)
+    for (int n = 1; EntryExists(backup); ++n)
         backup = base + u"."_s + QString::number(n);
     return backup;
 }
@@ -68,7 +62,7 @@ QString keepDamagedFile(const QString& path, const TaskFileReport& report)
 {
     if (!g_damagedFileOnDisk)
         return {};
-    if (pathTaken(path)) {
+    if (EntryExists(path)) {
         const QString backup = freeBackupPath(path);
         QFile file(path);
         if (!file.rename(backup)) {
@@ -160,7 +154,7 @@ QString WriteTaskFile(const QString& path, const QList<TaskRecord>& tasks, Count
     QString why;
     if (tasks.isEmpty()) {
         QFile file(path);
-        if (!pathTaken(path) || file.remove())
+        if (!EntryExists(path) || file.remove())
             return {};
         why = kTaskSaveFailedMessage + file.errorString();
     } else {
