@@ -27,6 +27,7 @@ repo="$(dirname "$here")"
 runs=10
 launcher="$repo/build/bin/launcher"
 resource_page=0
+settle_timeout=120
 
 usage() {
     sed -n '/^# Usage:/,/^# folder/p' "$0" | sed 's/^# \{0,1\}//' >&2
@@ -84,15 +85,20 @@ status_kb() { awk -v key="$2:" '$1 == key {print $2}' "/proc/$1/status"; }
 now_ns() { date +%s%N; }
 
 # Waits until the process used no clock tick for a second, and at least
-# `minimum` seconds have passed since `since` (ns).
+# `minimum` seconds have passed since `since` (ns); a launcher still busy after
+# `settle_timeout` seconds ends the measurement.
 settle() {
-    local pid=$1 since=$2 minimum=$3 last now
+    local pid=$1 since=$2 minimum=$3 last now deadline=$((SECONDS + settle_timeout))
     last=$(ticks "$pid")
     while :; do
         sleep 1
         now=$(ticks "$pid")
         if [ "$now" = "$last" ] && [ $((($(now_ns) - since) / 1000000000)) -ge "$minimum" ]; then
             return 0
+        fi
+        if [ $SECONDS -ge $deadline ]; then
+            echo "the launcher did not settle within $settle_timeout s" >&2
+            exit 1
         fi
         last=$now
     done
