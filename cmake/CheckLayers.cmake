@@ -7,6 +7,7 @@
 #   cmake -DMODE=engine -DPROGRAMS=<programs, |-separated> -P CheckLayers.cmake
 # Every offender is listed before the check fails.
 cmake_minimum_required(VERSION 3.22)
+include(${CMAKE_CURRENT_LIST_DIR}/IncludeGraph.cmake)
 
 
 function(widget_header_names out)
@@ -21,17 +22,6 @@ function(widget_header_names out)
     endif()
   endforeach()
   set(${out} ${names} PARENT_SCOPE)
-endfunction()
-
-# The headers `file` includes.
-function(included_headers out file)
-  file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
-  set(headers)
-  foreach(line IN LISTS lines)
-    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]*)[>\"].*$" "\\1" header "${line}")
-    list(APPEND headers "${header}")
-  endforeach()
-  set(${out} ${headers} PARENT_SCOPE)
 endfunction()
 
 # Which of `headers` a file of `folder` may not include: the unit run-time and
@@ -66,23 +56,12 @@ endfunction()
 # Whether folder `to` can be reached from folder `from` along the edges
 # (EDGES_<folder> hold the folders a folder includes).
 function(reaches out from to)
-  set(seen ${from})
-  set(queue ${from})
-  while(queue)
-    list(POP_FRONT queue node)
-    foreach(next IN LISTS EDGES_${node})
-      if(next STREQUAL to)
-        set(${out} TRUE PARENT_SCOPE)
-        return()
-      endif()
-      list(FIND seen ${next} index)
-      if(index EQUAL -1)
-        list(APPEND seen ${next})
-        list(APPEND queue ${next})
-      endif()
-    endforeach()
-  endwhile()
-  set(${out} FALSE PARENT_SCOPE)
+  reached_from(reached EDGES_ ${from})
+  if(to IN_LIST reached)
+    set(${out} TRUE PARENT_SCOPE)
+  else()
+    set(${out} FALSE PARENT_SCOPE)
+  endif()
 endfunction()
 
 function(check_includes)

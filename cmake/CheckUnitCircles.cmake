@@ -4,6 +4,7 @@
 #   cmake -DSOURCE_DIR=<folder holding src/> -DFOLDER=app -DLIMIT=<n> -P CheckUnitCircles.cmake
 # The members of the largest circle are listed either way.
 cmake_minimum_required(VERSION 3.22)
+include(${CMAKE_CURRENT_LIST_DIR}/IncludeGraph.cmake)
 
 file(GLOB files RELATIVE ${SOURCE_DIR}/src/${FOLDER} ${SOURCE_DIR}/src/${FOLDER}/*.h ${SOURCE_DIR}/src/${FOLDER}/*.cpp)
 set(units)
@@ -17,9 +18,12 @@ list(SORT units)
 # The units each unit uses.
 foreach(file IN LISTS files)
   get_filename_component(unit ${file} NAME_WE)
-  file(STRINGS ${SOURCE_DIR}/src/${FOLDER}/${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"${FOLDER}/")
-  foreach(line IN LISTS lines)
-    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"${FOLDER}/([^\".]*)\\.h\".*$" "\\1" used "${line}")
+  included_headers(headers ${SOURCE_DIR}/src/${FOLDER}/${file})
+  foreach(header IN LISTS headers)
+    if(NOT header MATCHES "^${FOLDER}/([^.]*)\\.h$")
+      continue()
+    endif()
+    set(used ${CMAKE_MATCH_1})
     if(NOT used STREQUAL unit AND used IN_LIST units)
       list(APPEND USES_${unit} ${used})
     endif()
@@ -28,18 +32,9 @@ endforeach()
 
 # Every unit each unit reaches, itself included.
 foreach(unit IN LISTS units)
-  set(seen ${unit})
-  set(queue ${unit})
-  while(queue)
-    list(POP_FRONT queue current)
-    foreach(next IN LISTS USES_${current})
-      if(NOT next IN_LIST seen)
-        list(APPEND seen ${next})
-        list(APPEND queue ${next})
-      endif()
-    endforeach()
-  endwhile()
-  set(REACH_${unit} ${seen})
+  reached_from(reached USES_ ${unit})
+  set(REACH_${unit} ${unit} ${reached})
+  list(REMOVE_DUPLICATES REACH_${unit})
 endforeach()
 
 # A circle: the units a unit reaches that reach it back.
