@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QThread>
 
 #include <memory>
 
@@ -118,8 +119,15 @@ void RecordServerProcess(qint64 pid)
     HeldLock& h = held();
     if (!h.lock || !h.lock->isLocked())
         return;
+    // Just after the start the kernel may not have laid out the program's
+    // arguments yet, and its command line reads empty for a moment: it is read
+    // again for up to 20 ms.
+    std::optional<ProcessIdentity> process = RunningProcess(pid);
+    for (int tries = 0; process && process->command.isEmpty() && tries < 100; ++tries) {
+        QThread::usleep(200);
+        process = RunningProcess(pid);
+    }
     // A server that has ended already needs no record.
-    const std::optional<ProcessIdentity> process = RunningProcess(pid);
     if (!process)
         return;
     const ThisMachine machine = RealMachine();
